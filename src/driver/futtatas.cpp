@@ -1,0 +1,61 @@
+#include "driver/futtatas.h"
+
+#include <string>
+#include <utility>
+
+#include "driver/darabol.h"
+#include "driver/sor_olvaso.h"
+#include "driver/uzenetek.h"
+
+namespace lossless {
+namespace {
+
+constexpr std::string_view kSorvege = "\r\n";
+
+// Writes `szoveg` and a CR LF and flushes; false when the output failed.
+bool sort_ir(std::ostream& ki, std::string_view szoveg) {
+  ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+  ki.write(kSorvege.data(), static_cast<std::streamsize>(kSorvege.size()));
+  ki.flush();
+  return !ki.fail();
+}
+
+}  // namespace
+
+void sor_besorol(std::string_view sor, bemenet& be) {
+  const std::size_t nyil = sor.find("->");
+  if (nyil == std::string_view::npos) {
+    be.semak.push_back(darabol(sor, ",", 0));
+  } else {
+    be.fuggosegek.push_back(
+        fuggoseg{darabol(sor.substr(0, nyil), ",", 0), darabol(sor.substr(nyil + 2), ",", 0)});
+  }
+}
+
+futtatas_vege futtat(std::istream& be, std::ostream& ki) {
+  bemenet adat;
+  bool utolso_ures = false;
+  sor_olvaso olvaso(be);
+  std::string sor_szoveg;
+  for (;;) {
+    const sor_olvaso::allapot all = olvaso.olvas(sor_szoveg);
+    if (all == sor_olvaso::allapot::hiba) return futtatas_vege::olvasasi_hiba;
+    if (!sort_ir(ki, sor_szoveg)) return futtatas_vege::irasi_hiba;
+    utolso_ures = sor_szoveg.empty();
+    if (!utolso_ures) sor_besorol(sor_szoveg, adat);
+    if (all == sor_olvaso::allapot::vege) break;
+  }
+
+  const std::vector<std::string> fejlec = fejlec_feltolt(adat.semak);
+  tablazat kezdo = tablazat_feltolt(adat.semak, fejlec);
+  adat.semak = {};  // no longer needed; its memory goes back before the chase
+  const bool ok = vesztesegmentes(fuggoseg_ellenorzes(adat.fuggosegek, fejlec, std::move(kezdo)));
+
+  if (!utolso_ures && !sort_ir(ki, "")) return futtatas_vege::irasi_hiba;
+  if (!sort_ir(ki, ok ? kVesztesegmentes : kNemVesztesegmentes)) {
+    return futtatas_vege::irasi_hiba;
+  }
+  return futtatas_vege::kesz;
+}
+
+}  // namespace lossless

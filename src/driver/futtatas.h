@@ -1,0 +1,34 @@
+// One run of the tool on an open input and output: copy and classify every line, run the tableau
+// test, and write the verdict. It works on streams so that tests and fuzzers can run it in memory;
+// `main` adds the command line, the files and the console.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "tableau/tableau.h"
+
+namespace lossless {
+
+// The schemas and dependencies read from the input.
+struct bemenet {
+  std::vector<sema> semak;
+  std::vector<fuggoseg> fuggosegek;
+};
+
+// Sorts one non-empty line into `be`: a dependency when it holds "->", else a schema.
+void sor_besorol(std::string_view sor, bemenet& be);
+
+enum class futtatas_vege {
+  kesz,           // every line copied and the verdict written
+  olvasasi_hiba,  // the input failed before its end; no verdict
+  irasi_hiba,     // a write or flush to the output failed; stopped at once, no verdict
+};
+
+// Each line end written is flushed at once, so the copy survives an abnormal end.
+// Exhausted memory propagates as std::bad_alloc.
+futtatas_vege futtat(std::istream& be, std::ostream& ki);
+
+}  // namespace lossless

@@ -1,0 +1,62 @@
+#include "driver/sor_olvaso.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lossless {
+namespace {
+constexpr std::size_t kPufferMeret = std::size_t{1} << 16;
+constexpr char kFajlVege = '\x1A';
+}  // namespace
+
+sor_olvaso::sor_olvaso(std::istream& be) : be_(be), puffer_(kPufferMeret) {}
+
+// Takes only bytes that the stream already holds, after peek() has made it fetch some: a read
+// that failed halfway would not say how many bytes it had taken, and whole lines would be lost.
+bool sor_olvaso::tolt() {
+  eleje_ = 0;
+  hossz_ = 0;
+  if (std::istream::traits_type::eq_int_type(be_.peek(), std::istream::traits_type::eof())) {
+    vege_ = true;
+    return false;
+  }
+  // At least the byte that peek() saw, even from a stream that keeps no buffer.
+  const std::streamsize van = std::clamp(be_.rdbuf()->in_avail(), std::streamsize{1},
+                                         static_cast<std::streamsize>(puffer_.size()));
+  be_.read(puffer_.data(), van);
+  hossz_ = static_cast<std::size_t>(be_.gcount());
+  if (hossz_ == 0) {
+    vege_ = true;
+    return false;
+  }
+  return true;
+}
+
+sor_olvaso::allapot sor_olvaso::olvas(std::string& sor) {
+  sor.clear();
+  for (;;) {
+    if (eleje_ == hossz_) {
+      if (vege_) return allapot::vege;
+      if (!tolt()) return be_.bad() ? allapot::hiba : allapot::vege;
+    }
+    const char* p = puffer_.data() + eleje_;
+    const char* vege = puffer_.data() + hossz_;
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(vege - p));
+    const char* meddig = lf != nullptr ? static_cast<const char*>(lf) : vege;
+    if (const void* sub = std::memchr(p, kFajlVege, static_cast<std::size_t>(meddig - p))) {
+      sor.append(p, static_cast<const char*>(sub));
+      eleje_ = hossz_;
+      vege_ = true;  // nothing after 0x1A is read
+      return allapot::vege;
+    }
+    sor.append(p, meddig);
+    if (lf != nullptr) {
+      eleje_ = static_cast<std::size_t>(meddig - puffer_.data()) + 1;
+      if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+      return allapot::folytatodik;
+    }
+    eleje_ = hossz_;
+  }
+}
+
+}  // namespace lossless

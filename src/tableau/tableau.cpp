@@ -1,0 +1,68 @@
+// Building the header and the initial tableau, comparing tableaux, and the verdict.
+//
+// Names are looked up in hash tables rather than by scanning lists, so a header of a million
+// names and a tableau of many thousand columns are built in time proportional to their size.
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "tableau/szamlalo.h"
+#include "tableau/tableau.h"
+
+namespace lossless {
+
+std::vector<std::string> fejlec_feltolt(const std::vector<sema>& semak) {
+  std::vector<std::string> fejlec;
+  std::unordered_set<std::string_view> latott;
+  for (const sema& s : semak) {
+    for (const std::string& nev : s) {
+      if (latott.insert(nev).second) fejlec.push_back(nev);
+    }
+  }
+  return fejlec;
+}
+
+tablazat tablazat_feltolt(const std::vector<sema>& semak, const std::vector<std::string>& fejlec) {
+  const std::unordered_map<std::string_view, std::size_t> oszlop_of = oszlop_terkep(fejlec);
+  tablazat t;
+  t.reserve(semak.size());
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    const std::int32_t sor = szam32(i + 1);
+    sor_t r(fejlec.size());
+    for (std::size_t j = 0; j < r.size(); ++j) r.at(j) = elem{'b', sor, szam32(j + 1)};
+    for (const std::string& nev : semak.at(i)) {
+      const auto talalat = oszlop_of.find(nev);
+      if (talalat != oszlop_of.end()) {
+        r.at(talalat->second) = elem{'a', 0, szam32(talalat->second + 1)};
+      }
+    }
+    t.push_back(std::move(r));
+  }
+  return t;
+}
+
+bool tablazat_egyenlo(const tablazat& elso, const tablazat& masodik) {
+  bool egyenlo = true;
+  for (std::size_t i = 0; i < elso.size(); ++i) {
+    const sor_t& a = elso.at(i);
+    const sor_t& b = masodik.at(i);
+    for (std::size_t j = 0; j < a.size(); ++j) {
+      if (a.at(j) != b.at(j)) egyenlo = false;
+    }
+  }
+  return egyenlo;
+}
+
+bool vesztesegmentes(const tablazat& t) {
+  bool van = false;
+  for (const sor_t& r : t) {
+    bool mind_a = true;
+    for (const elem& e : r) {
+      if (e.betu != 'a') mind_a = false;
+    }
+    if (mind_a) van = true;
+  }
+  return van;
+}
+
+}  // namespace lossless
