@@ -1,88 +1,212 @@
-// The chase, written plainly: pass after pass, every dependency in list order is applied to every
-// pair of rows, upper row before lower row, until a pass leaves the tableau as it found it.
+// The chase, in time near-linear in the size of the tableau.
 //
-// When a pair agrees on a dependency's left side, each right-side column is settled by replacing
-// one row's symbol with the other's. The replaced symbol is replaced in the whole column, not in
-// the one cell: a symbol stands for one unknown value wherever it occurs, and replacing it in one
-// cell only gives wrong verdicts and can make the passes cycle for ever. Every change removes one
-// symbol from one column, so the chase always ends.
-#include <cstddef>
+// The symbols of each column form classes that only ever merge (oszlop_osztalyok); a class holds
+// "a" when any of its cells does. For every dependency, the rows that agree on its left side form
+// a group, kept as one entry of a hash table keyed by the group's left-side classes
+// (csoport_tabla). A row that joins a group is equated with the group's leader on the right side;
+// the equations wait on a stack. Merging two classes changes the key of the rows of one class
+// only, so just those rows are looked at again, and the smaller class is the one relinked: each
+// cell is relinked a logarithmic number of times at most.
+//
+// The final classes are those of the pass-by-pass chase whatever the order of the steps, since
+// both reach the least tableau that satisfies every dependency; so is the verdict. Every
+// returned cell is (a, 0, j), or a "b" cell of its column: the one made for the class's root row.
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
 
+#include "tableau/csoport_tabla.h"
+#include "tableau/oszlop_osztalyok.h"
+#include "tableau/szamlalo.h"
 #include "tableau/tableau.h"
 
 namespace lossless {
 namespace {
 
-// The header positions of `nevek`, in list order; unknown names add nothing, repeats add twice.
+// The distinct header positions of `nevek`: unknown names add nothing and repeats change nothing.
 std::vector<std::size_t> oszlopok(const std::vector<std::string>& nevek,
-                                  const std::vector<std::string>& fejlec) {
+                                  const std::unordered_map<std::string_view, std::size_t>& terkep) {
   std::vector<std::size_t> poz;
   for (const std::string& nev : nevek) {
-    for (std::size_t j = 0; j < fejlec.size(); ++j) {
-      if (fejlec.at(j) == nev) {
-        poz.push_back(j);
-        break;
-      }
+    const auto talalat = terkep.find(nev);
+    if (talalat != terkep.end() &&
+        std::find(poz.begin(), poz.end(), talalat->second) == poz.end()) {
+      poz.push_back(talalat->second);
     }
   }
   return poz;
 }
 
-bool egyezik(const sor_t& felso, const sor_t& also, const std::vector<std::size_t>& bal) {
-  for (const std::size_t c : bal) {
-    if (felso.at(c) != also.at(c)) return false;
-  }
-  return true;
+std::uint64_t kever(std::uint64_t h, std::uint64_t x) {
+  // splitmix64's finaliser over the running hash and the next value.
+  std::uint64_t z = h ^ (x + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2));
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
 }
 
-// Row `cel` takes row `forras`'s symbol in column c, and so does every cell of column c that held
-// the same symbol as row `cel`.
-void atir(tablazat& t, std::size_t c, std::size_t cel, std::size_t forras) {
-  const elem regi = t.at(cel).at(c);
-  const elem uj = t.at(forras).at(c);
-  if (regi == uj) return;
-  for (sor_t& r : t) {
-    if (r.at(c) == regi) r.at(c) = uj;
+class motor {
+ public:
+  motor(const std::vector<fuggoseg>& fuggosegek, const std::vector<std::string>& fejlec,
+        const tablazat& t)
+      : sorok_(t.size()),
+        oszlopok_(fejlec.size()),
+        osztalyok_(sorok_, oszlopok_),
+        bal_szerint_(oszlopok_) {
+    const auto terkep = oszlop_terkep(fejlec);
+    for (const fuggoseg& f : fuggosegek) {
+      bal_.push_back(oszlopok(f.bal, terkep));
+      jobb_.push_back(oszlopok(f.jobb, terkep));
+      for (const std::size_t c : bal_.back()) bal_szerint_.at(c).push_back(szam32(bal_.size() - 1));
+    }
+    a_osztalyok(t);
   }
-}
 
-void menet(tablazat& t, const std::vector<fuggoseg>& fuggosegek,
-           const std::vector<std::string>& fejlec) {
-  const std::size_t n = t.size();
-  for (const fuggoseg& f : fuggosegek) {
-    const std::vector<std::size_t> bal_oszlopok = oszlopok(f.bal, fejlec);
-    const std::vector<std::size_t> jobb_oszlopok = oszlopok(f.jobb, fejlec);
-    for (std::size_t i = 0; i < n; ++i) {
-      const sor_t felso_sor = t.at(i);
-      for (std::size_t k = i + 1; k < n; ++k) {
-        const sor_t also_sor = t.at(k);
-        if (!egyezik(felso_sor, also_sor, bal_oszlopok)) continue;
-        for (const std::size_t c : jobb_oszlopok) {
-          if (felso_sor.at(c).betu == 'a') {
-            atir(t, c, k, i);
-          } else if (also_sor.at(c).betu == 'a') {
-            atir(t, c, i, k);
+  void hajsza() {
+    for (std::size_t d = 0; d < bal_.size(); ++d) {
+      for (std::size_t r = 0; r < sorok_; ++r) csoportba(szam32(d), szam32(r));
+    }
+    while (!egyenletek_.empty()) {
+      const egyenlet e = egyenletek_.back();
+      egyenletek_.pop_back();
+      egyenlove_tesz(e.oszlop, e.egyik, e.masik);
+    }
+  }
+
+  // Writes every cell's final symbol over the tableau it was built from.
+  void kiir(tablazat& t) {
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      sor_t& sor = t.at(r);
+      for (std::size_t c = 0; c < oszlopok_; ++c) {
+        const std::int32_t gy = osztalyok_.gyoker(szam32(r), c);
+        const std::int32_t oszlop = szam32(c + 1);
+        sor.at(c) = osztalyok_.van_a(gy, c) ? elem{'a', 0, oszlop} : elem{'b', gy + 1, oszlop};
+      }
+    }
+  }
+
+ private:
+  struct egyenlet {
+    std::size_t oszlop;
+    std::int32_t egyik;
+    std::int32_t masik;
+  };
+
+  // The "a" cells of each column form one class; every "b" cell starts alone.
+  void a_osztalyok(const tablazat& t) {
+    std::vector<std::int32_t> elso_a(oszlopok_, csoport_tabla::kNincs);
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      const sor_t& sor = t.at(r);
+      if (sor.size() < oszlopok_) throw std::out_of_range("tableau row shorter than the header");
+      for (std::size_t c = 0; c < oszlopok_; ++c) {
+        const elem& e = sor.at(c);
+        const std::int32_t r32 = szam32(r);
+        const std::int32_t oszlop = szam32(c + 1);
+        if (e == elem{'a', 0, oszlop}) {
+          std::int32_t& elso = elso_a.at(c);
+          if (elso == csoport_tabla::kNincs) {
+            elso = r32;
+            osztalyok_.a_jelol(r32, c);
           } else {
-            atir(t, c, k, i);
+            osztalyok_.egyesit(r32, elso, c);
           }
+        } else if (e != elem{'b', r32 + 1, oszlop}) {
+          throw std::invalid_argument("the chase takes the initial tableau only");
         }
       }
     }
   }
-}
+
+  std::uint64_t kulcs_hash(std::int32_t d, std::int32_t sor) {
+    std::uint64_t h = kever(0, static_cast<std::uint64_t>(d));
+    for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
+      h = kever(h, static_cast<std::uint64_t>(osztalyok_.gyoker(sor, c)));
+    }
+    return h;
+  }
+
+  bool egyezik(std::int32_t d, std::int32_t egyik, std::int32_t masik) {
+    for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
+      if (osztalyok_.gyoker(egyik, c) != osztalyok_.gyoker(masik, c)) return false;
+    }
+    return true;
+  }
+
+  // A row whose left-side cell is alone in its class can agree with no other row; it is looked
+  // at again when that class grows.
+  bool csoportba_kerulhet(std::int32_t d, std::int32_t sor) {
+    for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
+      if (osztalyok_.meret(osztalyok_.gyoker(sor, c), c) < 2) return false;
+    }
+    return true;
+  }
+
+  // Puts the row into its group for dependency d, equating it with the leader on the right side.
+  void csoportba(std::int32_t d, std::int32_t sor) {
+    if (!csoportba_kerulhet(d, sor)) return;
+    const std::uint64_t h = kulcs_hash(d, sor);
+    const std::int32_t vezeto =
+        csoportok_.keres(h, d, [&](std::int32_t l) { return egyezik(d, sor, l); });
+    if (vezeto == csoport_tabla::kNincs) {
+      csoportok_.beszur(h, d, sor);
+    } else if (vezeto != sor) {
+      for (const std::size_t c : jobb_.at(static_cast<std::size_t>(d))) {
+        egyenletek_.push_back({c, sor, vezeto});
+      }
+    }
+  }
+
+  void csoportbol_ki(std::int32_t d, std::int32_t sor) {
+    const std::uint64_t h = kulcs_hash(d, sor);
+    csoportok_.torol(h, d, [&](std::int32_t l) { return egyezik(d, sor, l); });
+  }
+
+  void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik) {
+    std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
+    std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
+    if (kisebb == nagyobb) return;
+    if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
+    const std::vector<std::int32_t>& fuggok = bal_szerint_.at(c);
+    if (fuggok.empty()) {
+      osztalyok_.egyesit(kisebb, nagyobb, c);
+      return;
+    }
+    // The rows of the smaller class get a new key: out of their groups before the merge, back in
+    // after it. A class of one that absorbs another of one keeps its key, but may now be grouped.
+    tagok_.clear();
+    std::int32_t tag = kisebb;
+    do {
+      tagok_.push_back(tag);
+      tag = osztalyok_.kovetkezo(tag, c);
+    } while (tag != kisebb);
+    if (osztalyok_.meret(nagyobb, c) == 1) tagok_.push_back(nagyobb);
+    for (const std::int32_t sor : tagok_) {
+      for (const std::int32_t d : fuggok) csoportbol_ki(d, sor);
+    }
+    osztalyok_.egyesit(kisebb, nagyobb, c);
+    for (const std::int32_t sor : tagok_) {
+      for (const std::int32_t d : fuggok) csoportba(d, sor);
+    }
+  }
+
+  std::size_t sorok_;
+  std::size_t oszlopok_;
+  oszlop_osztalyok osztalyok_;
+  std::vector<std::vector<std::size_t>> bal_;           // left-side columns per dependency
+  std::vector<std::vector<std::size_t>> jobb_;          // right-side columns per dependency
+  std::vector<std::vector<std::int32_t>> bal_szerint_;  // dependencies per left-side column
+  csoport_tabla csoportok_;
+  std::vector<egyenlet> egyenletek_;
+  std::vector<std::int32_t> tagok_;
+};
 
 }  // namespace
 
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
                              const std::vector<std::string>& fejlec, tablazat t) {
-  tablazat elozo = t;
-  for (sor_t& r : elozo) {
-    for (elem& e : r) e = elem{'x', 0, 0};
-  }
-  while (!tablazat_egyenlo(t, elozo)) {
-    elozo = t;
-    menet(t, fuggosegek, fejlec);
-  }
+  motor m(fuggosegek, fejlec, t);
+  m.hajsza();
+  m.kiir(t);
   return t;
 }
 

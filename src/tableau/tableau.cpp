@@ -2,12 +2,13 @@
 //
 // Names are looked up in hash tables rather than by scanning lists, so a header of a million
 // names and a tableau of many thousand columns are built in time proportional to their size.
+#include "tableau/tableau.h"
+
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "tableau/szamlalo.h"
-#include "tableau/tableau.h"
 
 namespace lossless {
 

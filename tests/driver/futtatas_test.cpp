@@ -46,14 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         FutasEset{"ures", "", "\r\n" + kNem},
         FutasEset{"csak_sorvegek", "\n\r\n", "\r\n\r\n\r\n" + kNem},
         FutasEset{"csak_fuggosegek", "A->B\n\n->\n", "A->B\r\n\r\n->\r\n\r\n" + kNem},
-        FutasEset{"1a_sor_elejen", "A,B\nB,C\n\x1A" "B->C\n", "A,B\r\nB,C\r\n\r\n" + kNem},
+        FutasEset{"1a_sor_elejen",
+                  "A,B\nB,C\n\x1A"
+                  "B->C\n",
+                  "A,B\r\nB,C\r\n\r\n" + kNem},
         FutasEset{"1a_sor_kozepen", "A,B\nB,C\x1A\nB->C\n", "A,B\r\nB,C\r\n\r\n" + kNem},
         // A CR not followed by LF is data: here one schema "A,B\rB,C" with three names.
         FutasEset{"maganyos_cr", "A,B\rB,C\nB->C", "A,B\rB,C\r\nB->C\r\n\r\n" + kIgen},
         FutasEset{"cr_cr_lf", "A\r\r\n", "A\r\r\n\r\n" + kIgen},
         FutasEset{"cr_a_vegen", "A\r", "A\r\r\n\r\n" + kIgen},
-        FutasEset{"crlf_olvasasok_hataran", kHosszu + "\r\nB",
-                  kHosszu + "\r\nB\r\n\r\n" + kNem},
+        FutasEset{"crlf_olvasasok_hataran", kHosszu + "\r\nB", kHosszu + "\r\nB\r\n\r\n" + kNem},
         FutasEset{"nul_es_magas_bajtok", std::string("A\0\xFF,B\nB,C\n\xFF->C", 14),
                   std::string("A\0\xFF,B\r\nB,C\r\n\xFF->C\r\n\r\n", 20) + kIgen}),
     [](const auto& eset) { return std::string(eset.param.nev); });
@@ -76,12 +78,9 @@ TEST_P(Besorolas, SchemaOrDependency) {
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Besorolas,
-    ::testing::Values(BesorolasEset{"   ", {{"   "}}, {}},
-                      BesorolasEset{"A, B", {{"A", " B"}}, {}},
-                      BesorolasEset{",", {{"", ""}}, {}},
-                      BesorolasEset{"A-B", {{"A-B"}}, {}},
-                      BesorolasEset{"A>B", {{"A>B"}}, {}},
-                      BesorolasEset{"->", {}, {{{}, {}}}},
+    ::testing::Values(BesorolasEset{"   ", {{"   "}}, {}}, BesorolasEset{"A, B", {{"A", " B"}}, {}},
+                      BesorolasEset{",", {{"", ""}}, {}}, BesorolasEset{"A-B", {{"A-B"}}, {}},
+                      BesorolasEset{"A>B", {{"A>B"}}, {}}, BesorolasEset{"->", {}, {{{}, {}}}},
                       BesorolasEset{"A->", {}, {{{"A"}, {}}}},
                       BesorolasEset{"->B", {}, {{{}, {"B"}}}},
                       BesorolasEset{"A,B->C,", {}, {{{"A", "B"}, {"C", ""}}}},

@@ -53,13 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {a(1), a(2), b(2, 3)},
                     {b(4, 1), b(4, 2), a(3)}}},
         // A left side of unknown names agrees everywhere.
-        HajszaEset{"ismeretlen_bal_oldal", sorok({"A,B", "C", "Z->A"}), {
-                       {a(1), a(2), b(1, 3)}, {a(1), b(2, 2), a(3)}}},
+        HajszaEset{"ismeretlen_bal_oldal",
+                   sorok({"A,B", "C", "Z->A"}),
+                   {{a(1), a(2), b(1, 3)}, {a(1), b(2, 2), a(3)}}},
         HajszaEset{"ures_bal_oldal",
                    sorok({"A,B", "C", "->B,Z"}),
                    {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
-        HajszaEset{"ismeretlen_jobb_oldal", sorok({"A,B", "B,C", "B->Z"}), {
-                       {a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
+        HajszaEset{"ismeretlen_jobb_oldal",
+                   sorok({"A,B", "B,C", "B->Z"}),
+                   {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
         HajszaEset{"ismetelt_nevek",
                    sorok({"A,B", "B,C", "B,B,Q->C,C"}),
                    {{a(1), a(2), a(3)}, {b(2, 1), a(2), a(3)}}}),
@@ -67,16 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Replacing the symbol in one cell only would call this decomposition lossy after two passes.
 TEST(Hajsza, WholeColumnCopyFindsLosslessJoin) {
-  const tablazat t = hajszolt(
-      sorok({"A", "D,E", "A,D,X", "E,X,C", "A->C", "C->E", "D->C", "E,X->C"}));
+  const tablazat t =
+      hajszolt(sorok({"A", "D,E", "A,D,X", "E,X,C", "A->C", "C->E", "D->C", "E,X->C"}));
   EXPECT_TRUE(vesztesegmentes(t));
   EXPECT_EQ(t.at(2), (sor_t{a(1), a(2), a(3), a(4), a(5)}));
 }
 
 // Replacing the symbol in one cell only makes the passes of this input cycle for ever.
 TEST(Hajsza, WholeColumnCopyEnds) {
-  const tablazat t = hajszolt(
-      sorok({"P", "Q", "P,Q", "A,B,C", "P->B", "C->B", "Q->C", "A->C", "B->A"}));
+  const tablazat t =
+      hajszolt(sorok({"P", "Q", "P,Q", "A,B,C", "P->B", "C->B", "Q->C", "A->C", "B->A"}));
   EXPECT_FALSE(vesztesegmentes(t));
 }
 

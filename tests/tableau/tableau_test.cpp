@@ -28,26 +28,27 @@ TEST_P(Epites, HeaderAndInitialTableau) {
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Epites,
-    ::testing::Values(
-        EpitesEset{"ures", {}, {}, {}},
-        EpitesEset{"ket_sema",
-                   sorok({"A,B", "B,C"}),
-                   {"A", "B", "C"},
-                   {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
-        EpitesEset{"elso_elofordulas", sorok({"C,A", "B,A,D,C"}), {"C", "A", "B", "D"}, {
-                       {a(1), a(2), b(1, 3), b(1, 4)}, {a(1), a(2), a(3), a(4)}}},
-        EpitesEset{"ismetelt_nev",
-                   sorok({"A,A,B", "B,C"}),
-                   {"A", "B", "C"},
-                   {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
-        // Names are raw bytes: case, blanks and the empty name all count.
-        EpitesEset{"pontos_nevek",
-                   sorok({"A,a", "A ,", ","}),
-                   {"A", "a", "A ", ""},
-                   {{a(1), a(2), b(1, 3), b(1, 4)},
-                    {b(2, 1), b(2, 2), a(3), a(4)},
-                    {b(3, 1), b(3, 2), b(3, 3), a(4)}}},
-        EpitesEset{"ket_azonos_sema", sorok({"A", "A"}), {"A"}, {{a(1)}, {a(1)}}}),
+    ::testing::Values(EpitesEset{"ures", {}, {}, {}},
+                      EpitesEset{"ket_sema",
+                                 sorok({"A,B", "B,C"}),
+                                 {"A", "B", "C"},
+                                 {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
+                      EpitesEset{"elso_elofordulas",
+                                 sorok({"C,A", "B,A,D,C"}),
+                                 {"C", "A", "B", "D"},
+                                 {{a(1), a(2), b(1, 3), b(1, 4)}, {a(1), a(2), a(3), a(4)}}},
+                      EpitesEset{"ismetelt_nev",
+                                 sorok({"A,A,B", "B,C"}),
+                                 {"A", "B", "C"},
+                                 {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
+                      // Names are raw bytes: case, blanks and the empty name all count.
+                      EpitesEset{"pontos_nevek",
+                                 sorok({"A,a", "A ,", ","}),
+                                 {"A", "a", "A ", ""},
+                                 {{a(1), a(2), b(1, 3), b(1, 4)},
+                                  {b(2, 1), b(2, 2), a(3), a(4)},
+                                  {b(3, 1), b(3, 2), b(3, 3), a(4)}}},
+                      EpitesEset{"ket_azonos_sema", sorok({"A", "A"}), {"A"}, {{a(1)}, {a(1)}}}),
     [](const auto& eset) { return std::string(eset.param.nev); });
 
 TEST(Fejlec, MillionDistinctNamesKeepTheirOrder) {
