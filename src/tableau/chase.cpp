@@ -63,8 +63,23 @@ class motor {
   }
 
   void hajsza() {
+    // At the start only the "a" class of a column can hold two rows, so a dependency's groups
+    // come from the rows with "a" in its first left-side column; an empty left side takes all.
     for (std::size_t d = 0; d < bal_.size(); ++d) {
-      for (std::size_t r = 0; r < sorok_; ++r) csoportba(szam32(d), szam32(r));
+      const std::int32_t d32 = szam32(d);
+      const std::vector<std::size_t>& bal = bal_.at(d);
+      if (bal.empty()) {
+        for (std::size_t r = 0; r < sorok_; ++r) csoportba(d32, szam32(r));
+        continue;
+      }
+      const std::size_t c = bal.front();
+      const std::int32_t elso = elso_a_.at(c);
+      if (elso == csoport_tabla::kNincs) continue;
+      std::int32_t sor = elso;
+      do {
+        csoportba(d32, sor);
+        sor = osztalyok_.kovetkezo(sor, c);
+      } while (sor != elso);
     }
     while (!egyenletek_.empty()) {
       const egyenlet e = egyenletek_.back();
@@ -94,7 +109,8 @@ class motor {
 
   // The "a" cells of each column form one class; every "b" cell starts alone.
   void a_osztalyok(const tablazat& t) {
-    std::vector<std::int32_t> elso_a(oszlopok_, csoport_tabla::kNincs);
+    std::vector<std::int32_t>& elso_a = elso_a_;
+    elso_a.assign(oszlopok_, csoport_tabla::kNincs);
     for (std::size_t r = 0; r < sorok_; ++r) {
       const sor_t& sor = t.at(r);
       if (sor.size() < oszlopok_) throw std::out_of_range("tableau row shorter than the header");
@@ -117,36 +133,36 @@ class motor {
     }
   }
 
-  std::uint64_t kulcs_hash(std::int32_t d, std::int32_t sor) {
-    std::uint64_t h = kever(0, static_cast<std::uint64_t>(d));
+  // Reads row `sor`'s left-side classes for dependency d into `kulcs_` and returns their hash;
+  // false when one of them holds no other row, since such a row can agree with no other and is
+  // looked at again when that class grows.
+  bool kulcs(std::int32_t d, std::int32_t sor, std::uint64_t& hash) {
+    kulcs_.clear();
+    hash = kever(0, static_cast<std::uint64_t>(d));
     for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
-      h = kever(h, static_cast<std::uint64_t>(osztalyok_.gyoker(sor, c)));
-    }
-    return h;
-  }
-
-  bool egyezik(std::int32_t d, std::int32_t egyik, std::int32_t masik) {
-    for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
-      if (osztalyok_.gyoker(egyik, c) != osztalyok_.gyoker(masik, c)) return false;
+      const std::int32_t gy = osztalyok_.gyoker(sor, c);
+      if (osztalyok_.meret(gy, c) < 2) return false;
+      kulcs_.push_back(gy);
+      hash = kever(hash, static_cast<std::uint64_t>(gy));
     }
     return true;
   }
 
-  // A row whose left-side cell is alone in its class can agree with no other row; it is looked
-  // at again when that class grows.
-  bool csoportba_kerulhet(std::int32_t d, std::int32_t sor) {
-    for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
-      if (osztalyok_.meret(osztalyok_.gyoker(sor, c), c) < 2) return false;
+  // Whether the leader's left-side classes are those in `kulcs_`.
+  bool kulcsa(std::int32_t d, std::int32_t vezeto) {
+    const std::vector<std::size_t>& bal = bal_.at(static_cast<std::size_t>(d));
+    for (std::size_t i = 0; i < bal.size(); ++i) {
+      if (osztalyok_.gyoker(vezeto, bal.at(i)) != kulcs_.at(i)) return false;
     }
     return true;
   }
 
   // Puts the row into its group for dependency d, equating it with the leader on the right side.
   void csoportba(std::int32_t d, std::int32_t sor) {
-    if (!csoportba_kerulhet(d, sor)) return;
-    const std::uint64_t h = kulcs_hash(d, sor);
+    std::uint64_t h = 0;
+    if (!kulcs(d, sor, h)) return;
     const std::int32_t vezeto =
-        csoportok_.keres(h, d, [&](std::int32_t l) { return egyezik(d, sor, l); });
+        csoportok_.keres(h, d, [&](std::int32_t l) { return kulcsa(d, l); });
     if (vezeto == csoport_tabla::kNincs) {
       csoportok_.beszur(h, d, sor);
     } else if (vezeto != sor) {
@@ -157,8 +173,9 @@ class motor {
   }
 
   void csoportbol_ki(std::int32_t d, std::int32_t sor) {
-    const std::uint64_t h = kulcs_hash(d, sor);
-    csoportok_.torol(h, d, [&](std::int32_t l) { return egyezik(d, sor, l); });
+    std::uint64_t h = 0;
+    if (!kulcs(d, sor, h)) return;  // such a row is in no group
+    csoportok_.torol(h, d, [&](std::int32_t l) { return kulcsa(d, l); });
   }
 
   void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik) {
@@ -198,6 +215,8 @@ class motor {
   csoport_tabla csoportok_;
   std::vector<egyenlet> egyenletek_;
   std::vector<std::int32_t> tagok_;
+  std::vector<std::int32_t> kulcs_;   // the left-side classes of the row being grouped
+  std::vector<std::int32_t> elso_a_;  // per column, the first row with "a", or kNincs
 };
 
 }  // namespace

@@ -8,14 +8,13 @@ namespace lossless {
 
 oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t oszlopok)
     : oszlopok_(oszlopok),
-      szulo_(sorok * oszlopok),
+      cellak_(sorok * oszlopok),
       kovetkezo_(sorok * oszlopok),
-      meret_(sorok * oszlopok, 1),
       a_(sorok * oszlopok, 0) {
   for (std::size_t r = 0; r < sorok; ++r) {
     const std::int32_t sor = szam32(r);
     for (std::size_t c = 0; c < oszlopok; ++c) {
-      szulo_.at(hely(sor, c)) = sor;
+      cellak_.at(hely(sor, c)) = cella{sor, 1};
       kovetkezo_.at(hely(sor, c)) = sor;
     }
   }
@@ -24,17 +23,17 @@ oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t oszlopok)
 std::int32_t oszlop_osztalyok::gyoker(std::int32_t sor, std::size_t oszlop) {
   // Path halving: every other link on the way up skips a level.
   for (;;) {
-    std::int32_t& szulo = szulo_.at(hely(sor, oszlop));
+    std::int32_t& szulo = cellak_.at(hely(sor, oszlop)).szulo;
     if (szulo == sor) return sor;
-    const std::int32_t nagyszulo = szulo_.at(hely(szulo, oszlop));
+    const std::int32_t nagyszulo = cellak_.at(hely(szulo, oszlop)).szulo;
     szulo = nagyszulo;
     sor = nagyszulo;
   }
 }
 
 void oszlop_osztalyok::egyesit(std::int32_t kisebb, std::int32_t nagyobb, std::size_t oszlop) {
-  szulo_.at(hely(kisebb, oszlop)) = nagyobb;
-  meret_.at(hely(nagyobb, oszlop)) += meret_.at(hely(kisebb, oszlop));
+  cellak_.at(hely(kisebb, oszlop)).szulo = nagyobb;
+  cellak_.at(hely(nagyobb, oszlop)).meret += cellak_.at(hely(kisebb, oszlop)).meret;
   if (van_a(kisebb, oszlop)) a_jelol(nagyobb, oszlop);
   // Swapping the successors of one member of each ring splices the two rings into one.
   std::swap(kovetkezo_.at(hely(kisebb, oszlop)), kovetkezo_.at(hely(nagyobb, oszlop)));

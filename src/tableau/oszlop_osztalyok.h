@@ -2,8 +2,8 @@
 //
 // A union-find per column over its rows. Each class also keeps its members on a ring, its size,
 // and whether it holds the distinguished symbol "a", so that a merge can find the rows whose
-// symbol changed and relink the smaller class into the larger. Cells are numbered row by row and
-// every link is a row number, so one 32-bit integer per cell and array suffices.
+// symbol changed and relink the smaller class into the larger. Cells are stored row by row, as in
+// the tableau (measured faster than by column), and every link is a row number: 32 bits suffice.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +21,7 @@ class oszlop_osztalyok {
   std::int32_t gyoker(std::int32_t sor, std::size_t oszlop);
 
   std::int32_t meret(std::int32_t gyoker, std::size_t oszlop) const {
-    return meret_.at(hely(gyoker, oszlop));
+    return cellak_.at(hely(gyoker, oszlop)).meret;
   }
   bool van_a(std::int32_t gyoker, std::size_t oszlop) const {
     return a_.at(hely(gyoker, oszlop)) != 0;
@@ -37,14 +37,19 @@ class oszlop_osztalyok {
   void egyesit(std::int32_t kisebb, std::int32_t nagyobb, std::size_t oszlop);
 
  private:
+  // Read together on every lookup, so kept side by side.
+  struct cella {
+    std::int32_t szulo;
+    std::int32_t meret;  // meaningful at a root only
+  };
+
   std::size_t hely(std::int32_t sor, std::size_t oszlop) const {
     return static_cast<std::size_t>(sor) * oszlopok_ + oszlop;
   }
 
   std::size_t oszlopok_;
-  std::vector<std::int32_t> szulo_;
+  std::vector<cella> cellak_;
   std::vector<std::int32_t> kovetkezo_;
-  std::vector<std::int32_t> meret_;
   std::vector<std::uint8_t> a_;
 };
 

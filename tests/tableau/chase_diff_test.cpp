@@ -43,6 +43,13 @@ tablazat atnevez(const tablazat& t) {
   return ::testing::AssertionSuccess();
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string(k).
+std::string nev(std::size_t k) {
+  std::string s = "N";
+  s += std::to_string(k);
+  return s;
+}
+
 struct generalo {
   std::mt19937_64 gen;
 
@@ -54,7 +61,7 @@ struct generalo {
     std::vector<std::string> l;
     for (std::size_t i = szam(min, max); i > 0; --i) {
       const std::size_t k = szam(0, nevek + 1);
-      l.push_back(k < nevek ? "N" + std::to_string(k) : k == nevek ? "kint" : "");
+      l.push_back(k < nevek ? nev(k) : k == nevek ? "kint" : "");
     }
     return l;
   }
@@ -84,8 +91,8 @@ bemenet veletlen_bemenet(std::uint64_t mag) {
     default: {  // a shuffled chain with a few extra dependencies: long cascades
       const std::size_t n = g.szam(2, 14);
       for (std::size_t i = 0; i < n; ++i) {
-        be.semak.push_back({"N" + std::to_string(i), "N" + std::to_string(i + 1)});
-        be.fuggosegek.push_back({{"N" + std::to_string(i)}, {"N" + std::to_string(i + 1)}});
+        be.semak.push_back({nev(i), nev(i + 1)});
+        be.fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
       }
       for (std::size_t i = g.szam(0, 3); i > 0; --i) {
         be.fuggosegek.push_back({g.lista(1, 2, n + 1), g.lista(1, 2, n + 1)});

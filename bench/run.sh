@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the release binary and prints, per family and size, the wall time and peak memory of
+# `lossless`, and the ratio to the same input without its dependency lines; then the plain
+# reference chase beside the engine on the largest chain it finishes within a minute.
+#
+#   bench/run.sh [SIZES...]        (default: 500 1000 2000 3000 4000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+bin=build/bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sizes=("$@")
+((${#sizes[@]})) || sizes=(500 1000 2000 3000 4000)
+
+# Tableau cells: schema lines times distinct names in them.
+cells() {
+  awk '!/->/ && length { n++; k = split($0, a, ","); for (i = 1; i <= k; i++) h[a[i]] = 1 }
+       END { print n * length(h) }' "$1"
+}
+
+printf '| family | n | cells | time (s) | peak (MiB) | bytes/cell | no-deps time (s) | ratio | verdict |\n'
+printf '|---|---|---|---|---|---|---|---|---|\n'
+for family in chain star random lossy; do
+  for n in "${sizes[@]}"; do
+    "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+    "$bin/lossless_general" "$family" "$n" nodeps > "$work/in0.txt"
+    read -r t mem _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in.txt" "$work/out.txt")
+    read -r t0 _ _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in0.txt" "$work/out0.txt")
+    c=$(cells "$work/in.txt")
+    verdict=$(tail -n 1 "$work/out.txt" | tr -d '\r' | iconv -f latin1 -t utf-8)
+    awk -v f="$family" -v n="$n" -v c="$c" -v t="$t" -v m="$mem" -v t0="$t0" -v v="$verdict" \
+      'BEGIN { printf "| %s | %d | %d | %.3f | %.0f | %.1f | %.3f | %.1f | %s |\n",
+               f, n, c, t, m, m * 1048576 / c, t0, (t0 > 0 ? t / t0 : 0), v }'
+  done
+done
+
+printf '\nPlain reference chase (chain family), largest size finished within 60 s:\n\n'
+printf '| n | plain chase (s) | lossless (s) | speedup |\n|---|---|---|---|\n'
+best=""
+for n in 25 50 100 150 200 300 400; do
+  "$bin/lossless_general" chain "$n" > "$work/in.txt"
+  read -r tp _ st < <("$bin/lossless_meres" timeout 60 "$bin/lossless_plain" "$work/in.txt")
+  [ "$st" = 0 ] || break
+  read -r te _ _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in.txt" "$work/out.txt")
+  best=$(awk -v n="$n" -v a="$tp" -v b="$te" \
+    'BEGIN { printf "| %d | %.3f | %.3f | %.0fx |", n, a, b, (b > 0 ? a / b : 0) }')
+done
+echo "${best:-| (none finished) | | | |}"
