@@ -197,8 +197,11 @@ class motor {
       tag = osztalyok_.kovetkezo(tag, c);
     } while (tag != kisebb);
     if (osztalyok_.meret(nagyobb, c) == 1) tagok_.push_back(nagyobb);
-    for (const std::int32_t sor : tagok_) {
-      for (const std::int32_t d : fuggok) csoportbol_ki(d, sor);
+    // A class of one kept its row out of every group keyed on this column.
+    if (osztalyok_.meret(kisebb, c) > 1) {
+      for (const std::int32_t sor : tagok_) {
+        for (const std::int32_t d : fuggok) csoportbol_ki(d, sor);
+      }
     }
     osztalyok_.egyesit(kisebb, nagyobb, c);
     for (const std::int32_t sor : tagok_) {
