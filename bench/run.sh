@@ -20,14 +20,23 @@ cells() {
        END { print n * length(h) }' "$1"
 }
 
+# The faster of two runs: the first touch of fresh memory costs this machine's kernel a varying
+# amount of time.
+best() {
+  local a b
+  a=$("$bin/lossless_meres" "$bin/lossless" "$1" "$work/out.txt")
+  b=$("$bin/lossless_meres" "$bin/lossless" "$1" "$work/out.txt")
+  printf '%s\n%s\n' "$a" "$b" | sort -n | head -n 1 | cut -d' ' -f1,2
+}
+
 printf '| family | n | cells | time (s) | peak (MiB) | bytes/cell | no-deps time (s) | ratio | verdict |\n'
 printf '|---|---|---|---|---|---|---|---|---|\n'
 for family in chain star random lossy; do
   for n in "${sizes[@]}"; do
     "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
     "$bin/lossless_general" "$family" "$n" nodeps > "$work/in0.txt"
-    read -r t mem _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in.txt" "$work/out.txt")
-    read -r t0 _ _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in0.txt" "$work/out0.txt")
+    read -r t0 _ < <(best "$work/in0.txt")
+    read -r t mem < <(best "$work/in.txt")
     c=$(cells "$work/in.txt")
     verdict=$(tail -n 1 "$work/out.txt" | tr -d '\r' | iconv -f latin1 -t utf-8)
     awk -v f="$family" -v n="$n" -v c="$c" -v t="$t" -v m="$mem" -v t0="$t0" -v v="$verdict" \
@@ -38,13 +47,13 @@ done
 
 printf '\nPlain reference chase (chain family), largest size finished within 60 s:\n\n'
 printf '| n | plain chase (s) | lossless (s) | speedup |\n|---|---|---|---|\n'
-best=""
+plain_row=""
 for n in 25 50 100 150 200 300 400; do
   "$bin/lossless_general" chain "$n" > "$work/in.txt"
   read -r tp _ st < <("$bin/lossless_meres" timeout 60 "$bin/lossless_plain" "$work/in.txt")
   [ "$st" = 0 ] || break
   read -r te _ _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in.txt" "$work/out.txt")
-  best=$(awk -v n="$n" -v a="$tp" -v b="$te" \
+  plain_row=$(awk -v n="$n" -v a="$tp" -v b="$te" \
     'BEGIN { printf "| %d | %.3f | %.3f | %.0fx |", n, a, b, (b > 0 ? a / b : 0) }')
 done
-echo "${best:-| (none finished) | | | |}"
+echo "${plain_row:-| (none finished) | | | |}"

@@ -84,7 +84,7 @@ class motor {
     while (!egyenletek_.empty()) {
       const egyenlet e = egyenletek_.back();
       egyenletek_.pop_back();
-      egyenlove_tesz(e.oszlop, e.egyik, e.masik);
+      egyenlove_tesz(static_cast<std::size_t>(e.oszlop), e.egyik, e.masik);
     }
   }
 
@@ -101,8 +101,8 @@ class motor {
   }
 
  private:
-  struct egyenlet {
-    std::size_t oszlop;
+  struct egyenlet {  // twelve bytes: a star of thousands of rows queues millions of them
+    std::int32_t oszlop;
     std::int32_t egyik;
     std::int32_t masik;
   };
@@ -167,7 +167,7 @@ class motor {
       csoportok_.beszur(h, d, sor);
     } else if (vezeto != sor) {
       for (const std::size_t c : jobb_.at(static_cast<std::size_t>(d))) {
-        egyenletek_.push_back({c, sor, vezeto});
+        egyenletek_.push_back({static_cast<std::int32_t>(c), sor, vezeto});
       }
     }
   }
