@@ -13,9 +13,9 @@
 // returned cell is (a, 0, j), or a "b" cell of its column: the one made for the class's root row.
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "tableau/csoport_tabla.h"
+#include "tableau/nev_index.h"
 #include "tableau/oszlop_osztalyok.h"
 #include "tableau/szamlalo.h"
 #include "tableau/tableau.h"
@@ -24,14 +24,12 @@ namespace lossless {
 namespace {
 
 // The distinct header positions of `nevek`: unknown names add nothing and repeats change nothing.
-std::vector<std::size_t> oszlopok(const std::vector<std::string>& nevek,
-                                  const std::unordered_map<std::string_view, std::size_t>& terkep) {
+std::vector<std::size_t> oszlopok(const std::vector<std::string>& nevek, const nev_index& index) {
   std::vector<std::size_t> poz;
   for (const std::string& nev : nevek) {
-    const auto talalat = terkep.find(nev);
-    if (talalat != terkep.end() &&
-        std::find(poz.begin(), poz.end(), talalat->second) == poz.end()) {
-      poz.push_back(talalat->second);
+    const std::size_t j = index.keres(nev);
+    if (j != nev_index::kNincs && std::find(poz.begin(), poz.end(), j) == poz.end()) {
+      poz.push_back(j);
     }
   }
   return poz;
@@ -53,10 +51,10 @@ class motor {
         oszlopok_(fejlec.size()),
         osztalyok_(sorok_, oszlopok_),
         bal_szerint_(oszlopok_) {
-    const auto terkep = oszlop_terkep(fejlec);
+    const nev_index index(fejlec);
     for (const fuggoseg& f : fuggosegek) {
-      bal_.push_back(oszlopok(f.bal, terkep));
-      jobb_.push_back(oszlopok(f.jobb, terkep));
+      bal_.push_back(oszlopok(f.bal, index));
+      jobb_.push_back(oszlopok(f.jobb, index));
       for (const std::size_t c : bal_.back()) bal_szerint_.at(c).push_back(szam32(bal_.size() - 1));
     }
     a_osztalyok(t);

@@ -1,30 +1,27 @@
 // Building the header and the initial tableau, comparing tableaux, and the verdict.
 //
-// Names are looked up in hash tables rather than by scanning lists, so a header of a million
+// Names are looked up in a hash index rather than by scanning lists, so a header of a million
 // names and a tableau of many thousand columns are built in time proportional to their size.
 #include "tableau/tableau.h"
 
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-
+#include "tableau/nev_index.h"
 #include "tableau/szamlalo.h"
 
 namespace lossless {
 
 std::vector<std::string> fejlec_feltolt(const std::vector<sema>& semak) {
   std::vector<std::string> fejlec;
-  std::unordered_set<std::string_view> latott;
+  std::size_t nevek = 0;
+  for (const sema& s : semak) nevek += s.size();
+  nev_index index(fejlec, nevek);
   for (const sema& s : semak) {
-    for (const std::string& nev : s) {
-      if (latott.insert(nev).second) fejlec.push_back(nev);
-    }
+    for (const std::string& nev : s) index.felvesz(nev, fejlec);
   }
   return fejlec;
 }
 
 tablazat tablazat_feltolt(const std::vector<sema>& semak, const std::vector<std::string>& fejlec) {
-  const std::unordered_map<std::string_view, std::size_t> oszlop_of = oszlop_terkep(fejlec);
+  const nev_index index(fejlec);
   tablazat t;
   t.reserve(semak.size());
   for (std::size_t i = 0; i < semak.size(); ++i) {
@@ -32,10 +29,8 @@ tablazat tablazat_feltolt(const std::vector<sema>& semak, const std::vector<std:
     sor_t r(fejlec.size());
     for (std::size_t j = 0; j < r.size(); ++j) r.at(j) = elem{'b', sor, szam32(j + 1)};
     for (const std::string& nev : semak.at(i)) {
-      const auto talalat = oszlop_of.find(nev);
-      if (talalat != oszlop_of.end()) {
-        r.at(talalat->second) = elem{'a', 0, szam32(talalat->second + 1)};
-      }
+      const std::size_t j = index.keres(nev);
+      if (j != nev_index::kNincs) r.at(j) = elem{'a', 0, szam32(j + 1)};
     }
     t.push_back(std::move(r));
   }

@@ -6,14 +6,16 @@
 #   INPUT           a fixture copied to WORK/in.txt
 #   OUTPUT_BEFORE   a fixture copied to WORK/out.txt before the run
 #   SETUP           LINK: WORK/link.txt points at in.txt; FOLDER: WORK/folder is made;
-#                   SCHEMAS=N: in.txt gets N lines, each a schema of one new attribute
+#                   SCHEMAS=N: in.txt gets N lines, each a schema of one new attribute;
+#                   GEN=KIND: GEN_EXE writes a large in.txt and the expected.txt for it
 #   ARGS            the arguments, "|" between them; @WORK@ stands for the folder's absolute path
 #   MEMORY_KB       run under a virtual-memory limit (POSIX shells only)
 #   EXPECT_STATUS   the exit status
 #   EXPECT_CONSOLE  standard output, exactly; EXPECT_CONSOLE_LF adds a line end to it
 #   EXPECT_OUTPUT   a golden file for WORK/out.txt, or NONE (no such file), EMPTY, UNCHANGED
 #                   (as OUTPUT_BEFORE), SAME_AS_INPUT (in.txt, untouched) or COPY (every input
-#                   line with CR LF, as copied by a run that stopped before the verdict)
+#                   line with CR LF, as copied by a run that stopped before the verdict) or
+#                   GENERATED (WORK/expected.txt)
 cmake_minimum_required(VERSION 3.25)
 
 function(fail msg)
@@ -48,8 +50,13 @@ elseif(SETUP MATCHES "^SCHEMAS=([0-9]+)$")
     string(APPEND lines "A${i}\n")
   endforeach()
   file(WRITE "${WORK}/in.txt" "${lines}")
+elseif(SETUP MATCHES "^GEN=(.+)$")
+  execute_process(COMMAND "${GEN_EXE}" "${CMAKE_MATCH_1}" "${WORK}" RESULT_VARIABLE gen_status)
+  if(NOT gen_status EQUAL 0)
+    fail("the input generator failed: ${gen_status}")
+  endif()
 endif()
-if(EXISTS "${WORK}/in.txt")
+if(EXISTS "${WORK}/in.txt" AND NOT SETUP MATCHES "^GEN=")
   read_hex("${WORK}/in.txt" input_before)
 endif()
 
@@ -103,6 +110,16 @@ endif()
 
 if(NOT EXISTS "${out}")
   fail("out.txt does not exist")
+endif()
+if(EXPECT_OUTPUT STREQUAL "GENERATED")
+  # Large files: compared as files rather than read into memory as text.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${out}" "${WORK}/expected.txt"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    fail("out.txt differs from expected.txt")
+  endif()
+  file(REMOVE "${out}" "${WORK}/in.txt" "${WORK}/expected.txt")
+  return()
 endif()
 read_hex("${out}" got)
 if(EXPECT_OUTPUT STREQUAL "EMPTY")

@@ -2,46 +2,14 @@
 // verdict, and the same final tableau up to the renaming of "b" symbols.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 
 #include "reference/referencia.h"
+#include "support/osszevet.h"
 #include "support/tablak.h"
 
 namespace lossless {
 namespace {
-
-// Each "b" symbol renamed after the first row that holds it in its column.
-tablazat atnevez(const tablazat& t) {
-  tablazat u = t;
-  const std::size_t oszlopok = t.empty() ? 0 : t.at(0).size();
-  for (std::size_t c = 0; c < oszlopok; ++c) {
-    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> nev;
-    for (std::size_t r = 0; r < t.size(); ++r) {
-      const elem& e = t.at(r).at(c);
-      if (e.betu != 'b') continue;
-      const auto [hol, uj] = nev.try_emplace({e.sor, e.oszlop}, static_cast<std::int32_t>(r + 1));
-      u.at(r).at(c).sor = hol->second;
-    }
-  }
-  return u;
-}
-
-// Every cell is (a, 0, j) or a "b" cell that the initial tableau holds in column j.
-::testing::AssertionResult sajat_cellak(const tablazat& kezdo, const tablazat& vegso) {
-  for (std::size_t r = 0; r < vegso.size(); ++r) {
-    for (std::size_t c = 0; c < vegso.at(r).size(); ++c) {
-      const elem& e = vegso.at(r).at(c);
-      const auto oszlop = static_cast<std::int32_t>(c + 1);
-      const bool jo =
-          e == elem{'a', 0, oszlop} || (e.betu == 'b' && e.oszlop == oszlop && e.sor >= 1 &&
-                                        static_cast<std::size_t>(e.sor) <= kezdo.size() &&
-                                        kezdo.at(static_cast<std::size_t>(e.sor - 1)).at(c) == e);
-      if (!jo) return ::testing::AssertionFailure() << "cell " << r << "," << c;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string(k).
 std::string nev(std::size_t k) {
@@ -115,8 +83,8 @@ TEST(ChaseDiff, EngineMatchesReferenceOnRandomInputs) {
     const tablazat motor = fuggoseg_ellenorzes(be.fuggosegek, fejlec, kezdo);
     const tablazat ref = referencia::fuggoseg_ellenorzes(be.fuggosegek, fejlec, kezdo);
     ASSERT_EQ(vesztesegmentes(motor), vesztesegmentes(ref)) << "seed " << mag;
-    ASSERT_EQ(atnevez(motor), atnevez(ref)) << "seed " << mag;
-    ASSERT_TRUE(sajat_cellak(kezdo, motor)) << "seed " << mag;
+    ASSERT_EQ(teszt::atnevez(motor), teszt::atnevez(ref)) << "seed " << mag;
+    ASSERT_TRUE(teszt::sajat_cellak(kezdo, motor)) << "seed " << mag;
   }
 }
 
