@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
   }
   const auto fejlec = fejlec_feltolt(adat.semak);
   const tablazat t = tablazat_feltolt(adat.semak, fejlec);
-  std::cout << vesztesegmentes(referencia::fuggoseg_ellenorzes(adat.fuggosegek, fejlec, t))
-            << '\n';
+  std::cout << vesztesegmentes(referencia::fuggoseg_ellenorzes(adat.fuggosegek, fejlec, t)) << '\n';
   return 0;
 }

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   if (meret <= 256) {
     const auto fejlec = fejlec_feltolt(beolvasott.semak);
     const tablazat t = tablazat_feltolt(beolvasott.semak, fejlec);
-    const bool ref = vesztesegmentes(referencia::fuggoseg_ellenorzes(beolvasott.fuggosegek, fejlec, t));
+    const bool ref =
+        vesztesegmentes(referencia::fuggoseg_ellenorzes(beolvasott.fuggosegek, fejlec, t));
     kovetel(itelet == (ref ? igen : nem));
   }
   return 0;

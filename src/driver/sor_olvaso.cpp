@@ -40,18 +40,18 @@ sor_olvaso::allapot sor_olvaso::olvas(std::string& sor) {
       if (!tolt()) return be_.bad() ? allapot::hiba : allapot::vege;
     }
     const char* p = puffer_.data() + eleje_;
-    const char* vege = puffer_.data() + hossz_;
-    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(vege - p));
-    const char* meddig = lf != nullptr ? static_cast<const char*>(lf) : vege;
-    if (const void* sub = std::memchr(p, kFajlVege, static_cast<std::size_t>(meddig - p))) {
-      sor.append(p, static_cast<const char*>(sub));
+    const std::size_t maradt = hossz_ - eleje_;
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', maradt));
+    const std::size_t darab = lf != nullptr ? static_cast<std::size_t>(lf - p) : maradt;
+    if (const auto* sub = static_cast<const char*>(std::memchr(p, kFajlVege, darab))) {
+      sor.append(p, static_cast<std::size_t>(sub - p));
       eleje_ = hossz_;
       vege_ = true;  // nothing after 0x1A is read
       return allapot::vege;
     }
-    sor.append(p, meddig);
+    sor.append(p, darab);
     if (lf != nullptr) {
-      eleje_ = static_cast<std::size_t>(meddig - puffer_.data()) + 1;
+      eleje_ += darab + 1;
       if (!sor.empty() && sor.back() == '\r') sor.pop_back();
       return allapot::folytatodik;
     }

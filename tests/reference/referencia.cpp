@@ -59,9 +59,9 @@ void menet(tablazat& t, const std::vector<fuggoseg>& fuggosegek,
         const sor_t also_sor = t.at(k);
         if (!egyezik(felso_sor, also_sor, bal_oszlopok)) continue;
         for (const std::size_t c : jobb_oszlopok) {
-          if (felso_sor.at(c).betu == 'a') {
-            atir(t, c, k, i);
-          } else if (also_sor.at(c).betu == 'a') {
+          // An "a" in the upper row's copy, or no "a" in either: the lower row gives way.
+          // Only an "a" in the lower row's copy alone makes the upper row give way.
+          if (felso_sor.at(c).betu != 'a' && also_sor.at(c).betu == 'a') {
             atir(t, c, i, k);
           } else {
             atir(t, c, k, i);

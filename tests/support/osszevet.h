@@ -28,9 +28,9 @@ inline tablazat atnevez(const tablazat& t) {
 
 // Every cell is (a, 0, j) or a "b" cell that the initial tableau holds in column j.
 inline bool sajat_cellak(const tablazat& kezdo, const tablazat& vegso) {
-  for (std::size_t r = 0; r < vegso.size(); ++r) {
-    for (std::size_t c = 0; c < vegso.at(r).size(); ++c) {
-      const elem& e = vegso.at(r).at(c);
+  for (const sor_t& sor : vegso) {
+    for (std::size_t c = 0; c < sor.size(); ++c) {
+      const elem& e = sor.at(c);
       const auto oszlop = static_cast<std::int32_t>(c + 1);
       const bool jo =
           e == elem{'a', 0, oszlop} || (e.betu == 'b' && e.oszlop == oszlop && e.sor >= 1 &&
