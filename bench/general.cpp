@@ -7,6 +7,8 @@
 // lossy:  random, plus two attributes that each stand in one schema only and on no right side;
 // chain:  schemas A1,A2 ... AN,AN+1 with the dependencies AN->AN+1 down to A1->A2;
 // star:   schemas K,Si and Si,Ti, the dependencies Si->Ti first, then K->Si.
+// longline: one line of N MB without a line end, a schema of distinct names;
+// lines:  N short lines after two schemas: dependencies and empty lines.
 // With `nodeps` the dependency lines are left out: what remains is the cost of reading, copying
 // and building the tableau.
 #include <cstdint>
@@ -74,7 +76,8 @@ void random_family(long n, bool deps, bool lossy) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fputs("usage: lossless_general random|lossy|chain|star N [nodeps]\n", stderr);
+    std::fputs("usage: lossless_general random|lossy|chain|star|longline|lines N [nodeps]\n",
+               stderr);
     return 2;
   }
   const std::string_view family = argv[1];
@@ -94,6 +97,17 @@ int main(int argc, char** argv) {
     }
     for (long i = 1; deps && i <= n; ++i) line(name("S", i) + "->" + name("T", i));
     for (long i = 1; deps && i <= n; ++i) line(name("K->S", i));
+  } else if (family == "longline") {
+    std::string s;
+    for (long i = 0; s.size() < static_cast<std::size_t>(n) * 1'000'000; ++i) {
+      if (i) s += ',';
+      s += name("N", i);
+    }
+    std::fwrite(s.data(), 1, s.size(), stdout);
+  } else if (family == "lines") {
+    line("A,B");
+    line("B,C");
+    for (long i = 0; i < n; ++i) line(i % 3 == 0 ? "" : i % 3 == 1 ? "B->C" : "C->B");
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

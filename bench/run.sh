@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release binary and prints, per family and size, the wall time and peak memory of
-# `lossless`, and the ratio to the same input without its dependency lines; then the plain
-# reference chase beside the engine on the largest chain it finishes within a minute.
+# `lossless`, and the ratio to the same input without its dependency lines; then two large
+# inputs (a 50 MB line, a million lines); then the plain reference chase beside the engine on
+# the largest chain it finishes within a minute.
 #
 #   bench/run.sh [SIZES...]        (default: 500 1000 2000 3000 4000)
 set -euo pipefail
@@ -43,6 +44,15 @@ for family in chain star random lossy; do
       'BEGIN { printf "| %s | %d | %d | %.3f | %.0f | %.1f | %.3f | %.1f | %s |\n",
                f, n, c, t, m, m * 1048576 / c, t0, (t0 > 0 ? t / t0 : 0), v }'
   done
+done
+
+printf '\nLarge inputs: one line of 50 MB (a schema of 5.6 million names), a million short lines:\n\n'
+printf '| input | time (s) | peak (MiB) |\n|---|---|---|\n'
+for spec in "longline 50" "lines 1000000"; do
+  read -r family n <<<"$spec"
+  "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+  read -r t mem < <(best "$work/in.txt")
+  printf '| %s %s | %s | %s |\n' "$family" "$n" "$t" "$mem"
 done
 
 printf '\nPlain reference chase (chain family), largest size finished within 60 s:\n\n'
