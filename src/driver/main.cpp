@@ -8,6 +8,18 @@
 #include "driver/futtatas.h"
 #include "driver/uzenetek.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+// The MinGW-w64 start-up expands arguments holding * or ? into the names of the matching files
+// before main counts them, as the Windows C runtime's wildcard option does; an argument that
+// matches nothing is passed on unchanged.
+extern "C" {
+int _dowildcard = -1;
+}
+#endif
+
 namespace {
 
 int uzen(const char* szoveg, int kod) {
@@ -53,6 +65,10 @@ int fut(const char* be_nev, const char* ki_nev) {
 
 int main(int argc, char** argv) {
   using namespace lossless;
+#ifdef _WIN32
+  // The console gets the same bytes as on every other platform: a message's line end is LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   if (argc != 3) return uzen(kHianyzoParameter, kod_hiba);
   try {
     return fut(argv[1], argv[2]);

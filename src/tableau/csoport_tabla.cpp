@@ -6,7 +6,7 @@ namespace lossless {
 
 void csoport_tabla::beszur(std::uint64_t hash, std::int32_t fuggoseg, std::int32_t sor) {
   if (2 * (db_ + 1) > tabla_.size()) novel();
-  std::size_t i = hash & maszk();
+  auto i = static_cast<std::size_t>(hash & maszk());
   while (!ures(i)) i = (i + 1) & maszk();
   tabla_.at(i) = bejegyzes{hash, fuggoseg, sor};
   ++db_;
@@ -15,7 +15,7 @@ void csoport_tabla::beszur(std::uint64_t hash, std::int32_t fuggoseg, std::int32
 void csoport_tabla::kivesz(std::size_t i) {
   // Moves back every later entry of the probe run that may sit in the freed slot.
   for (std::size_t j = (i + 1) & maszk(); !ures(j); j = (j + 1) & maszk()) {
-    const std::size_t otthon = tabla_.at(j).hash & maszk();
+    const auto otthon = static_cast<std::size_t>(tabla_.at(j).hash & maszk());
     // Slot j's entry may move to i unless its home lies cyclically in (i, j].
     const bool maradhat = i <= j ? (i < otthon && otthon <= j) : (i < otthon || otthon <= j);
     if (!maradhat) {

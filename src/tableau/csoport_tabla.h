@@ -23,7 +23,7 @@ class csoport_tabla {
   // `egyezik(leader)` holds, or kNincs.
   template <class Egyezik>
   std::int32_t keres(std::uint64_t hash, std::int32_t fuggoseg, Egyezik egyezik) const {
-    for (std::size_t i = hash & maszk(); !ures(i); i = (i + 1) & maszk()) {
+    for (auto i = static_cast<std::size_t>(hash & maszk()); !ures(i); i = (i + 1) & maszk()) {
       const bejegyzes& b = tabla_.at(i);
       if (b.hash == hash && b.fuggoseg == fuggoseg && egyezik(b.sor)) return b.sor;
     }
@@ -36,7 +36,7 @@ class csoport_tabla {
   // Takes out the group that `keres` would find; false when there is none.
   template <class Egyezik>
   bool torol(std::uint64_t hash, std::int32_t fuggoseg, Egyezik egyezik) {
-    for (std::size_t i = hash & maszk(); !ures(i); i = (i + 1) & maszk()) {
+    for (auto i = static_cast<std::size_t>(hash & maszk()); !ures(i); i = (i + 1) & maszk()) {
       const bejegyzes& b = tabla_.at(i);
       if (b.hash == hash && b.fuggoseg == fuggoseg && egyezik(b.sor)) {
         kivesz(i);

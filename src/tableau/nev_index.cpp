@@ -7,6 +7,14 @@
 #include "tableau/szamlalo.h"
 
 namespace lossless {
+namespace {
+
+// The part of a hash kept in a slot; on 32-bit platforms the hash has only 32 bits.
+std::uint32_t ujjlenyomat(std::uint64_t hash) {
+  return static_cast<std::uint32_t>(hash >> 32) ^ static_cast<std::uint32_t>(hash);
+}
+
+}  // namespace
 
 nev_index::nev_index(const std::vector<std::string>& fejlec, std::size_t varhato)
     : fejlec_(&fejlec), rekeszek_(16) {
@@ -24,8 +32,8 @@ nev_index::nev_index(const std::vector<std::string>& fejlec, std::size_t varhato
 
 std::size_t nev_index::rekeszt_keres(std::string_view nev, std::uint64_t hash) const {
   const std::size_t maszk = rekeszek_.size() - 1;
-  const auto felso = static_cast<std::uint32_t>(hash >> 32);
-  for (std::size_t i = hash & maszk;; i = (i + 1) & maszk) {
+  const std::uint32_t felso = ujjlenyomat(hash);
+  for (auto i = static_cast<std::size_t>(hash & maszk);; i = (i + 1) & maszk) {
     const rekesz& r = rekeszek_.at(i);
     if (r.hely == kUres || (r.hash == felso && fejlec_->at(r.hely) == nev)) return i;
   }
@@ -33,8 +41,7 @@ std::size_t nev_index::rekeszt_keres(std::string_view nev, std::uint64_t hash) c
 
 void nev_index::beir(std::size_t i, std::uint64_t hash, std::size_t hely) {
   szam32(hely);  // refuses a header of 2^31 names or more
-  rekeszek_.at(i) =
-      rekesz{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(hely)};
+  rekeszek_.at(i) = rekesz{ujjlenyomat(hash), static_cast<std::uint32_t>(hely)};
   ++db_;
 }
 
@@ -61,7 +68,7 @@ void nev_index::novel(std::size_t meret) {
     if (r.hely == kUres) continue;
     // The slot comes from the hash's lower half, which is not kept: it is taken anew.
     const std::uint64_t hash = std::hash<std::string_view>{}(fejlec_->at(r.hely));
-    std::size_t i = hash & maszk;
+    auto i = static_cast<std::size_t>(hash & maszk);
     while (rekeszek_.at(i).hely != kUres) i = (i + 1) & maszk;
     rekeszek_.at(i) = r;
   }

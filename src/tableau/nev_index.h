@@ -27,7 +27,7 @@ class nev_index {
   bool felvesz(std::string_view nev, std::vector<std::string>& fejlec);
 
  private:
-  // Eight bytes: the upper half of the hash, and the position (a header has fewer than 2^32
+  // Eight bytes: 32 bits of the hash, and the position (a header has fewer than 2^32
   // names, since its columns are numbered in 32 bits).
   struct rekesz {
     std::uint32_t hash = 0;

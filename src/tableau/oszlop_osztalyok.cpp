@@ -1,14 +1,28 @@
 #include "tableau/oszlop_osztalyok.h"
 
+#include <limits>
+#include <new>
 #include <utility>
 
 #include "tableau/szamlalo.h"
 
 namespace lossless {
 
+namespace {
+
+// Rows times columns; a product beyond the address space cannot be allocated either.
+std::size_t cellak_szama(std::size_t sorok, std::size_t oszlopok) {
+  if (oszlopok != 0 && sorok > std::numeric_limits<std::size_t>::max() / oszlopok) {
+    throw std::bad_alloc();
+  }
+  return sorok * oszlopok;
+}
+
+}  // namespace
+
 oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t oszlopok)
     : oszlopok_(oszlopok),
-      cellak_(sorok * oszlopok),
+      cellak_(cellak_szama(sorok, oszlopok)),
       kovetkezo_(sorok * oszlopok),
       a_(sorok * oszlopok, 0) {
   for (std::size_t r = 0; r < sorok; ++r) {

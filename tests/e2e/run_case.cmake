@@ -7,7 +7,8 @@
 #   OUTPUT_BEFORE   a fixture copied to WORK/out.txt before the run
 #   SETUP           LINK: WORK/link.txt points at in.txt; FOLDER: WORK/folder is made;
 #                   SCHEMAS=N: in.txt gets N lines, each a schema of one new attribute;
-#                   GEN=KIND: GEN_EXE writes a large in.txt and the expected.txt for it
+#                   GEN=KIND: GEN_EXE writes a large in.txt and the expected.txt for it;
+#                   COPY=NAME: in.txt is copied to NAME as well
 #   ARGS            the arguments, "|" between them; @WORK@ stands for the folder's absolute path
 #   MEMORY_KB       run under a virtual-memory limit (POSIX shells only)
 #   EXPECT_STATUS   the exit status
@@ -32,6 +33,7 @@ function(text_hex text out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 if(DEFINED INPUT)
@@ -50,8 +52,11 @@ elseif(SETUP MATCHES "^SCHEMAS=([0-9]+)$")
     string(APPEND lines "A${i}\n")
   endforeach()
   file(WRITE "${WORK}/in.txt" "${lines}")
+elseif(SETUP MATCHES "^COPY=(.+)$")
+  file(COPY_FILE "${WORK}/in.txt" "${WORK}/${CMAKE_MATCH_1}")
 elseif(SETUP MATCHES "^GEN=(.+)$")
-  execute_process(COMMAND "${GEN_EXE}" "${CMAKE_MATCH_1}" "${WORK}" RESULT_VARIABLE gen_status)
+  execute_process(COMMAND ${emulator} "${GEN_EXE}" "${CMAKE_MATCH_1}" "${WORK}"
+                  RESULT_VARIABLE gen_status)
   if(NOT gen_status EQUAL 0)
     fail("the input generator failed: ${gen_status}")
   endif()
@@ -62,7 +67,6 @@ endif()
 
 string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
 string(REPLACE "|" ";" args "${args}")
-string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(command ${emulator} "${EXE}" ${args})
 if(DEFINED MEMORY_KB)
   set(command sh -c "ulimit -v ${MEMORY_KB} && exec \"$@\"" sh ${command})
