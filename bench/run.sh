@@ -48,8 +48,8 @@ done
 
 printf '\nLarge inputs: one line of 50 MB (a schema of 5.6 million names), a million short lines:\n\n'
 printf '| input | time (s) | peak (MiB) |\n|---|---|---|\n'
-for spec in "longline 50" "lines 1000000"; do
-  read -r family n <<<"$spec"
+for entry in "longline 50" "lines 1000000"; do
+  read -r family n <<<"$entry"
   "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
   read -r t mem < <(best "$work/in.txt")
   printf '| %s %s | %s | %s |\n' "$family" "$n" "$t" "$mem"
