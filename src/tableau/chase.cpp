@@ -107,17 +107,16 @@ class motor {
 
   // The "a" cells of each column form one class; every "b" cell starts alone.
   void a_osztalyok(const tablazat& t) {
-    std::vector<std::int32_t>& elso_a = elso_a_;
-    elso_a.assign(oszlopok_, csoport_tabla::kNincs);
+    elso_a_.assign(oszlopok_, csoport_tabla::kNincs);
     for (std::size_t r = 0; r < sorok_; ++r) {
       const sor_t& sor = t.at(r);
       if (sor.size() < oszlopok_) throw std::out_of_range("tableau row shorter than the header");
+      const std::int32_t r32 = szam32(r);
       for (std::size_t c = 0; c < oszlopok_; ++c) {
         const elem& e = sor.at(c);
-        const std::int32_t r32 = szam32(r);
         const std::int32_t oszlop = szam32(c + 1);
         if (e == elem{'a', 0, oszlop}) {
-          std::int32_t& elso = elso_a.at(c);
+          std::int32_t& elso = elso_a_.at(c);
           if (elso == csoport_tabla::kNincs) {
             elso = r32;
             osztalyok_.a_jelol(r32, c);

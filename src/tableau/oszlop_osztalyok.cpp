@@ -23,8 +23,8 @@ std::size_t cellak_szama(std::size_t sorok, std::size_t oszlopok) {
 oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t oszlopok)
     : oszlopok_(oszlopok),
       cellak_(cellak_szama(sorok, oszlopok)),
-      kovetkezo_(sorok * oszlopok),
-      a_(sorok * oszlopok, 0) {
+      kovetkezo_(cellak_.size()),
+      a_(cellak_.size(), 0) {
   for (std::size_t r = 0; r < sorok; ++r) {
     const std::int32_t sor = szam32(r);
     for (std::size_t c = 0; c < oszlopok; ++c) {
