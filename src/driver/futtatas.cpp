@@ -1,5 +1,6 @@
 #include "driver/futtatas.h"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -32,7 +33,7 @@ void sor_besorol(std::string_view sor, bemenet& be) {
   }
 }
 
-futtatas_vege futtat(std::istream& be, std::ostream& ki) {
+futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
   bemenet adat;
   bool utolso_ures = false;
   sor_olvaso olvaso(be);
@@ -47,6 +48,9 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki) {
   }
 
   const std::vector<std::string> fejlec = fejlec_feltolt(adat.semak);
+  if (hajsza_memoria(adat.semak.size(), fejlec, adat.fuggosegek) > memoria) {
+    throw std::bad_alloc();
+  }
   tablazat kezdo = tablazat_feltolt(adat.semak, fejlec);
   adat.semak = {};  // no longer needed; its memory goes back before the chase
   const bool ok = vesztesegmentes(fuggoseg_ellenorzes(adat.fuggosegek, fejlec, std::move(kezdo)));

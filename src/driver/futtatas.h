@@ -3,7 +3,9 @@
 // `main` adds the command line, the files and the console.
 #pragma once
 
+#include <cstddef>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,9 @@ enum class futtatas_vege {
 };
 
 // Each line end written is flushed at once, so the copy survives an abnormal end.
-// Exhausted memory propagates as std::bad_alloc.
-futtatas_vege futtat(std::istream& be, std::ostream& ki);
+// Exhausted memory propagates as std::bad_alloc, and so does a tableau test that would need more
+// than `memoria` bytes: it is refused before it is built rather than paged for minutes.
+futtatas_vege futtat(std::istream& be, std::ostream& ki,
+                     std::size_t memoria = std::numeric_limits<std::size_t>::max());
 
 }  // namespace lossless

@@ -1,10 +1,11 @@
 // `lossless INPUT OUTPUT`: the command line, the two files and the console messages around one
 // run. Every message goes to standard output; nothing goes to standard error.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <istream>
 #include <new>
+#include <ostream>
 
+#include "driver/fajlok.h"
 #include "driver/futtatas.h"
 #include "driver/uzenetek.h"
 
@@ -28,26 +29,35 @@ int uzen(const char* szoveg, int kod) {
   return kod;
 }
 
-// True when both paths name one existing file, however they are spelled.
-bool ugyanaz(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code hiba;
-  return std::filesystem::equivalent(a, b, hiba);
-}
-
 int fut(const char* be_nev, const char* ki_nev) {
   using namespace lossless;
-  // Checked before the output is truncated, which would destroy the input.
-  if (ugyanaz(be_nev, ki_nev)) return uzen(kUgyanazAFajl, kod_hiba);
+  // By path first, without opening: opening a FIFO or a device that is both files could block.
+  const auto be_ut = ut_azonosito(be_nev);
+  const auto ki_ut = ut_azonosito(ki_nev);
+  if (be_ut && ki_ut && *be_ut == *ki_ut) return uzen(kUgyanazAFajl, kod_hiba);
 
-  std::ifstream be;
-  std::error_code hiba;
-  if (!std::filesystem::is_directory(be_nev, hiba)) be.open(be_nev, std::ios::binary);
-  // The output is created or emptied before the input is tested, as users of the tool expect.
-  std::ofstream ki(ki_nev, std::ios::binary | std::ios::out | std::ios::trunc);
-  if (!be.is_open()) return uzen(kHibasFajlnev, kod_hiba);
-  if (!ki.is_open()) return uzen(kHibasKimenetiFajl, kod_hiba);
+  bemeneti_fajl be;
+  const bool be_nyitva = be.megnyit(be_nev);
+  kimeneti_fajl ki;
+  const bool ki_nyitva = ki.megnyit(ki_nev);
+  // Then on the opened files, which no later change of the paths can swap.
+  if (be_nyitva && ki_nyitva) {
+    const auto be_az = be.azonosito();
+    const auto ki_az = ki.azonosito();
+    if (be_az && ki_az && *be_az == *ki_az) return uzen(kUgyanazAFajl, kod_hiba);
+  }
+  // The output is emptied even when the input cannot be read, as users of the tool expect; the
+  // lock makes a second run on the same output wait for this one.
+  if (ki_nyitva) {
+    ki.zarol();
+    if (!ki.urit()) return uzen(be_nyitva ? kHibasKimenetiFajl : kHibasFajlnev, kod_hiba);
+  }
+  if (!be_nyitva) return uzen(kHibasFajlnev, kod_hiba);
+  if (!ki_nyitva) return uzen(kHibasKimenetiFajl, kod_hiba);
 
-  switch (futtat(be, ki)) {
+  std::istream be_folyam(&be);
+  std::ostream ki_folyam(&ki);
+  switch (futtat(be_folyam, ki_folyam, memoria_korlat())) {
     case futtatas_vege::olvasasi_hiba:
       return uzen(kOlvasasiHiba, kod_hiba);
     case futtatas_vege::irasi_hiba:
@@ -55,9 +65,7 @@ int fut(const char* be_nev, const char* ki_nev) {
     case futtatas_vege::kesz:
       break;
   }
-  be.close();
-  ki.close();
-  if (ki.fail()) return uzen(kHibasKimenetiFajl, kod_hiba);
+  if (!ki.lezar()) return uzen(kHibasKimenetiFajl, kod_hiba);
   return uzen(kKesz, kod_rendben);
 }
 
@@ -65,6 +73,7 @@ int fut(const char* be_nev, const char* ki_nev) {
 
 int main(int argc, char** argv) {
   using namespace lossless;
+  folyamat_elokeszit();
 #ifdef _WIN32
   // The console gets the same bytes as on every other platform: a message's line end is LF.
   _setmode(_fileno(stdout), _O_BINARY);

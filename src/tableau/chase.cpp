@@ -1,123 +1,175 @@
-// The chase, in time near-linear in the size of the tableau.
+// The chase, in time near-linear in the size of the tableau, whatever the input.
 //
 // The symbols of each column form classes that only ever merge (oszlop_osztalyok); a class holds
-// "a" when any of its cells does. For every dependency, the rows that agree on its left side form
-// a group, kept as one entry of a hash table keyed by the group's left-side classes
-// (csoport_tabla). A row that joins a group is equated with the group's leader on the right side;
-// the equations wait on a stack. Merging two classes changes the key of the rows of one class
-// only, so just those rows are looked at again, and the smaller class is the one relinked: each
-// cell is relinked a logarithmic number of times at most.
+// "a" when any of its cells does. Dependencies with the same left-side columns form one group
+// (hajsza_terv). For a group with left side X, the rows that agree on X form blocks; each block
+// is one entry of a hash table (csoport_tabla) under its key, the sum over X of a keyed hash of
+// (column, class root). A row counts for a group only when none of its X classes is a single
+// cell, since such a row agrees with no other; a counter per (row, group) says how many are.
+//
+// Two rows of one block share their class in every column of X, so when a class merges into
+// another, the blocks whose key names it are exactly the blocks led by a row of that class: their
+// keys change by one term, in O(1), and no left side is read again. A block that then meets
+// another of equal key (compared in full, so a hash collision costs time, never a wrong result)
+// merges with it, and the two leaders are made equal on the group's right side. Every class
+// merge relinks the smaller class, so a cell moves O(log R) times.
+//
+// Cost, for R rows, H header columns, G groups and the total L of their left-side columns: time
+// O(n + R (H + L) + M log R + s) where n is the input's size, M the merges and s the key updates:
+// each relinked cell updates one key per group naming its column on the left; memory
+// O(n + R (H + G) + M'), M' the merges in columns outside the header. The groups make duplicated
+// dependencies free, and the counters keep a long left side from being read once per merge.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
-// both reach the least tableau that satisfies every dependency; so is the verdict. Every
-// returned cell is (a, 0, j), or a "b" cell of its column: the one made for the class's root row.
+// both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
+// "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "tableau/csoport_tabla.h"
-#include "tableau/nev_index.h"
+#include "tableau/hajsza.h"
+#include "tableau/hajsza_terv.h"
 #include "tableau/oszlop_osztalyok.h"
+#include "tableau/siphash.h"
 #include "tableau/szamlalo.h"
-#include "tableau/tableau.h"
 
 namespace lossless {
 namespace {
 
-// The distinct header positions of `nevek`: unknown names add nothing and repeats change nothing.
-std::vector<std::size_t> oszlopok(const std::vector<std::string>& nevek, const nev_index& index) {
-  std::vector<std::size_t> poz;
-  for (const std::string& nev : nevek) {
-    const std::size_t j = index.keres(nev);
-    if (j != nev_index::kNincs && std::find(poz.begin(), poz.end(), j) == poz.end()) {
-      poz.push_back(j);
-    }
-  }
-  return poz;
-}
-
-std::uint64_t kever(std::uint64_t h, std::uint64_t x) {
-  // splitmix64's finaliser over the running hash and the next value.
-  std::uint64_t z = h ^ (x + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2));
+std::uint64_t kever(std::uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
 
+// Saturating arithmetic for the memory estimate.
+std::size_t szoroz(std::size_t a, std::size_t b) {
+  if (a != 0 && b > std::numeric_limits<std::size_t>::max() / a) {
+    return std::numeric_limits<std::size_t>::max();
+  }
+  return a * b;
+}
+std::size_t osszead(std::size_t a, std::size_t b) {
+  return b > std::numeric_limits<std::size_t>::max() - a ? std::numeric_limits<std::size_t>::max()
+                                                         : a + b;
+}
+
 class motor {
  public:
-  motor(const std::vector<fuggoseg>& fuggosegek, const std::vector<std::string>& fejlec,
-        const tablazat& t)
-      : sorok_(t.size()),
-        oszlopok_(fejlec.size()),
-        osztalyok_(sorok_, oszlopok_),
-        bal_szerint_(oszlopok_) {
-    const nev_index index(fejlec);
-    for (const fuggoseg& f : fuggosegek) {
-      bal_.push_back(oszlopok(f.bal, index));
-      jobb_.push_back(oszlopok(f.jobb, index));
-      for (const std::size_t c : bal_.back()) bal_szerint_.at(c).push_back(szam32(bal_.size() - 1));
-    }
+  motor(const hajsza_terv& terv, const tablazat& t, std::vector<osszevonas>* naplo)
+      : terv_(terv),
+        sorok_(t.size()),
+        osztalyok_(sorok_, terv.fejlec_oszlopok),
+        naplo_(naplo),
+        mag_(futasi_kulcs().k1) {
     a_osztalyok(t);
   }
 
   void hajsza() {
-    // At the start only the "a" class of a column can hold two rows, so a dependency's groups
-    // come from the rows with "a" in its first left-side column; an empty left side takes all.
-    for (std::size_t d = 0; d < bal_.size(); ++d) {
-      const std::int32_t d32 = szam32(d);
-      const std::vector<std::size_t>& bal = bal_.at(d);
-      if (bal.empty()) {
-        for (std::size_t r = 0; r < sorok_; ++r) csoportba(d32, szam32(r));
-        continue;
+    if (sorok_ < 2) return;  // no pair of rows, nothing to chase
+    const std::size_t g_db = terv_.csoportok.size();
+    allapot_.assign(szoroz(g_db, sorok_), 0);
+    kulcs_.assign(allapot_.size(), 0);
+    for (std::size_t g = 0; g < g_db; ++g) {
+      const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
+      const std::int32_t g32 = szam32(g);
+      for (std::size_t r = 0; r < sorok_; ++r) {
+        const std::int32_t r32 = szam32(r);
+        std::int32_t egyedul = 0;
+        for (const std::int32_t c : bal) {
+          const auto oszlop = static_cast<std::size_t>(c);
+          if (osztalyok_.meret(osztalyok_.gyoker(r32, oszlop), oszlop) < 2) ++egyedul;
+        }
+        if (egyedul > 0) {
+          allapot_.at(hely(g32, r32)) = -egyedul;
+        } else {
+          allapot_.at(hely(g32, r32)) = r32;
+          kulcs_.at(hely(g32, r32)) = kulcs(g32, r32);
+          blokkba(g32, r32);
+        }
       }
-      const std::size_t c = bal.front();
-      const std::int32_t elso = elso_a_.at(c);
-      if (elso == csoport_tabla::kNincs) continue;
-      std::int32_t sor = elso;
-      do {
-        csoportba(d32, sor);
-        sor = osztalyok_.kovetkezo(sor, c);
-      } while (sor != elso);
     }
-    while (!egyenletek_.empty()) {
-      const egyenlet e = egyenletek_.back();
-      egyenletek_.pop_back();
-      egyenlove_tesz(static_cast<std::size_t>(e.oszlop), e.egyik, e.masik);
+    while (!teendok_.empty()) {
+      const teendo t = teendok_.back();
+      teendok_.pop_back();
+      const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(t.csoport));
+      for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
+        egyenlove_tesz(static_cast<std::size_t>(cs.jobb.at(i)), t.egyik, t.masik, cs.ok.at(i));
+      }
     }
   }
 
-  // Writes every cell's final symbol over the tableau it was built from.
+  // Writes every header cell's final symbol over the tableau it was built from.
   void kiir(tablazat& t) {
     for (std::size_t r = 0; r < sorok_; ++r) {
       sor_t& sor = t.at(r);
-      for (std::size_t c = 0; c < oszlopok_; ++c) {
-        const std::int32_t gy = osztalyok_.gyoker(szam32(r), c);
+      const std::int32_t r32 = szam32(r);
+      for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
+        const std::int32_t gy = osztalyok_.gyoker(r32, c);
         const std::int32_t oszlop = szam32(c + 1);
-        sor.at(c) = osztalyok_.van_a(gy, c) ? elem{'a', 0, oszlop} : elem{'b', gy + 1, oszlop};
+        if (osztalyok_.van_a(gy, c)) {
+          sor.at(c) = elem{'a', 0, oszlop};
+        } else {
+          // Rows come in order, so the first row to ask is the lowest of the class.
+          sor.at(c) = elem{'b', osztalyok_.kepviselo(gy, c, r32) + 1, oszlop};
+        }
       }
     }
   }
 
+  bool mind_a_sor(std::int32_t r) {
+    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
+      if (!osztalyok_.van_a(osztalyok_.gyoker(r, c), c)) return false;
+    }
+    return true;
+  }
+
  private:
-  struct egyenlet {  // twelve bytes: a star of thousands of rows queues millions of them
-    std::int32_t oszlop;
+  struct teendo {  // rows that agree on the group's left side, to be made equal on its right
+    std::int32_t csoport;
     std::int32_t egyik;
     std::int32_t masik;
   };
+  struct ujra {  // a block to put back into the table after a merge
+    std::int32_t csoport;
+    std::int32_t sor;
+    bool uj;  // the row has just come to count for the group: its key is read in full
+  };
+
+  std::size_t hely(std::int32_t g, std::int32_t r) const {
+    return static_cast<std::size_t>(g) * sorok_ + static_cast<std::size_t>(r);
+  }
+
+  std::uint64_t tag_hash(std::size_t c, std::int32_t gyoker) const {
+    return kever(((static_cast<std::uint64_t>(c) << 32) | static_cast<std::uint32_t>(gyoker)) ^
+                 mag_);
+  }
+
+  std::uint64_t kulcs(std::int32_t g, std::int32_t r) {
+    std::uint64_t k = 0;
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      k += tag_hash(oszlop, osztalyok_.gyoker(r, oszlop));
+    }
+    return k;
+  }
 
   // The "a" cells of each column form one class; every "b" cell starts alone.
   void a_osztalyok(const tablazat& t) {
-    elso_a_.assign(oszlopok_, csoport_tabla::kNincs);
+    std::vector<std::int32_t> elso_a(terv_.fejlec_oszlopok, -1);
     for (std::size_t r = 0; r < sorok_; ++r) {
       const sor_t& sor = t.at(r);
-      if (sor.size() < oszlopok_) throw std::out_of_range("tableau row shorter than the header");
+      if (sor.size() < terv_.fejlec_oszlopok) {
+        throw std::out_of_range("tableau row shorter than the header");
+      }
       const std::int32_t r32 = szam32(r);
-      for (std::size_t c = 0; c < oszlopok_; ++c) {
+      for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
         const elem& e = sor.at(c);
         const std::int32_t oszlop = szam32(c + 1);
         if (e == elem{'a', 0, oszlop}) {
-          std::int32_t& elso = elso_a_.at(c);
-          if (elso == csoport_tabla::kNincs) {
+          std::int32_t& elso = elso_a.at(c);
+          if (elso < 0) {
             elso = r32;
             osztalyok_.a_jelol(r32, c);
           } else {
@@ -130,103 +182,130 @@ class motor {
     }
   }
 
-  // Reads row `sor`'s left-side classes for dependency d into `kulcs_` and returns their hash;
-  // false when one of them holds no other row, since such a row can agree with no other and is
-  // looked at again when that class grows.
-  bool kulcs(std::int32_t d, std::int32_t sor, std::uint64_t& hash) {
-    kulcs_.clear();
-    hash = kever(0, static_cast<std::uint64_t>(d));
-    for (const std::size_t c : bal_.at(static_cast<std::size_t>(d))) {
-      const std::int32_t gy = osztalyok_.gyoker(sor, c);
-      if (osztalyok_.meret(gy, c) < 2) return false;
-      kulcs_.push_back(gy);
-      hash = kever(hash, static_cast<std::uint64_t>(gy));
+  // The leader of the block that row r belongs to for group g.
+  std::int32_t vezeto(std::int32_t g, std::int32_t r) {
+    for (;;) {
+      std::int32_t& szulo = allapot_.at(hely(g, r));
+      if (szulo == r) return r;
+      const std::int32_t nagyszulo = allapot_.at(hely(g, szulo));
+      szulo = nagyszulo;
+      r = nagyszulo;
+    }
+  }
+
+  bool egyezik(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      if (osztalyok_.gyoker(egyik, oszlop) != osztalyok_.gyoker(masik, oszlop)) return false;
     }
     return true;
   }
 
-  // Whether the leader's left-side classes are those in `kulcs_`.
-  bool kulcsa(std::int32_t d, std::int32_t vezeto) {
-    const std::vector<std::size_t>& bal = bal_.at(static_cast<std::size_t>(d));
-    for (std::size_t i = 0; i < bal.size(); ++i) {
-      if (osztalyok_.gyoker(vezeto, bal.at(i)) != kulcs_.at(i)) return false;
-    }
-    return true;
-  }
-
-  // Puts the row into its group for dependency d, equating it with the leader on the right side.
-  void csoportba(std::int32_t d, std::int32_t sor) {
-    std::uint64_t h = 0;
-    if (!kulcs(d, sor, h)) return;
-    const std::int32_t vezeto =
-        csoportok_.keres(h, d, [&](std::int32_t l) { return kulcsa(d, l); });
-    if (vezeto == csoport_tabla::kNincs) {
-      csoportok_.beszur(h, d, sor);
-    } else if (vezeto != sor) {
-      for (const std::size_t c : jobb_.at(static_cast<std::size_t>(d))) {
-        egyenletek_.push_back({static_cast<std::int32_t>(c), sor, vezeto});
-      }
+  // Puts the block led by row r into the table, or merges it with the block of equal key.
+  void blokkba(std::int32_t g, std::int32_t r) {
+    const std::uint64_t k = kulcs_.at(hely(g, r));
+    const std::int32_t masik = tabla_.keres(k, g, [&](std::int32_t l) { return egyezik(g, l, r); });
+    if (masik == csoport_tabla::kNincs) {
+      tabla_.beszur(k, g, r);
+    } else {
+      allapot_.at(hely(g, r)) = masik;
+      teendok_.push_back({g, masik, r});
     }
   }
 
-  void csoportbol_ki(std::int32_t d, std::int32_t sor) {
-    std::uint64_t h = 0;
-    if (!kulcs(d, sor, h)) return;  // such a row is in no group
-    csoportok_.torol(h, d, [&](std::int32_t l) { return kulcsa(d, l); });
-  }
-
-  void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik) {
+  void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik, std::int32_t ok) {
     std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
     std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
-    if (kisebb == nagyobb) return;
+    if (kisebb == nagyobb) return;  // already one symbol: nothing is queued or done
+    if (naplo_ != nullptr) naplo_->push_back({ok, egyik, masik, szam32(c)});
     if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
-    const std::vector<std::int32_t>& fuggok = bal_szerint_.at(c);
-    if (fuggok.empty()) {
+    const std::vector<std::int32_t>& csoportok = terv_.bal_szerint.at(c);
+    if (csoportok.empty()) {
       osztalyok_.egyesit(kisebb, nagyobb, c);
       return;
     }
-    // The rows of the smaller class get a new key: out of their groups before the merge, back in
-    // after it. A class of one that absorbs another of one keeps its key, but may now be grouped.
-    tagok_.clear();
+    const bool kisebb_egyedul = osztalyok_.meret(kisebb, c) == 1;
+    const bool nagyobb_egyedul = osztalyok_.meret(nagyobb, c) == 1;
+    const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
+    ujrak_.clear();
     std::int32_t tag = kisebb;
     do {
-      tagok_.push_back(tag);
+      for (const std::int32_t g : csoportok) {
+        std::int32_t& all = allapot_.at(hely(g, tag));
+        if (all == tag) {
+          // A leader: its block leaves the table and comes back under the new key.
+          tabla_.torol(kulcs_.at(hely(g, tag)), g, [&](std::int32_t l) { return l == tag; });
+          kulcs_.at(hely(g, tag)) += kulonbseg;
+          ujrak_.push_back({g, tag, false});
+        } else if (all < 0 && kisebb_egyedul && ++all == 0) {
+          all = tag;
+          ujrak_.push_back({g, tag, true});
+        }
+      }
       tag = osztalyok_.kovetkezo(tag, c);
     } while (tag != kisebb);
-    if (osztalyok_.meret(nagyobb, c) == 1) tagok_.push_back(nagyobb);
-    // A class of one kept its row out of every group keyed on this column.
-    if (osztalyok_.meret(kisebb, c) > 1) {
-      for (const std::int32_t sor : tagok_) {
-        for (const std::int32_t d : fuggok) csoportbol_ki(d, sor);
+    if (nagyobb_egyedul) {
+      for (const std::int32_t g : csoportok) {
+        std::int32_t& all = allapot_.at(hely(g, nagyobb));
+        if (++all == 0) {
+          all = nagyobb;
+          ujrak_.push_back({g, nagyobb, true});
+        }
       }
     }
     osztalyok_.egyesit(kisebb, nagyobb, c);
-    for (const std::int32_t sor : tagok_) {
-      for (const std::int32_t d : fuggok) csoportba(d, sor);
+    for (const ujra& u : ujrak_) {
+      if (u.uj) kulcs_.at(hely(u.csoport, u.sor)) = kulcs(u.csoport, u.sor);
+      blokkba(u.csoport, u.sor);
     }
   }
 
+  const hajsza_terv& terv_;
   std::size_t sorok_;
-  std::size_t oszlopok_;
   oszlop_osztalyok osztalyok_;
-  std::vector<std::vector<std::size_t>> bal_;           // left-side columns per dependency
-  std::vector<std::vector<std::size_t>> jobb_;          // right-side columns per dependency
-  std::vector<std::vector<std::int32_t>> bal_szerint_;  // dependencies per left-side column
-  csoport_tabla csoportok_;
-  std::vector<egyenlet> egyenletek_;
-  std::vector<std::int32_t> tagok_;
-  std::vector<std::int32_t> kulcs_;   // the left-side classes of the row being grouped
-  std::vector<std::int32_t> elso_a_;  // per column, the first row with "a", or kNincs
+  std::vector<osszevonas>* naplo_;
+  std::uint64_t mag_;
+  // Per (group, row): >= 0, the row counts and this links it towards its block's leader (a
+  // leader links to itself); < 0, minus the number of its left-side classes that are alone.
+  std::vector<std::int32_t> allapot_;
+  std::vector<std::uint64_t> kulcs_;  // per (group, row), the key of the block it leads
+  csoport_tabla tabla_;
+  std::vector<teendo> teendok_;
+  std::vector<ujra> ujrak_;
 };
 
 }  // namespace
 
+hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
+                        const std::vector<std::string>& fejlec, tablazat t,
+                        std::vector<osszevonas>* naplo) {
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  motor m(terv, t, naplo);
+  m.hajsza();
+  hajsza_eredmeny e;
+  e.oszlopok = terv.oszlopok;
+  for (std::size_t r = 0; r < t.size() && e.mind_a_sor < 0; ++r) {
+    if (m.mind_a_sor(szam32(r))) e.mind_a_sor = szam32(r);
+  }
+  m.kiir(t);
+  e.vegso = std::move(t);
+  return e;
+}
+
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
                              const std::vector<std::string>& fejlec, tablazat t) {
-  motor m(fuggosegek, fejlec, t);
-  m.hajsza();
-  m.kiir(t);
-  return t;
+  return hajszol(fuggosegek, fejlec, std::move(t), nullptr).vegso;
+}
+
+std::size_t hajsza_memoria(std::size_t sorok, const std::vector<std::string>& fejlec,
+                           const std::vector<fuggoseg>& fuggosegek) {
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  // The tableau (12 bytes a cell and a row's own vector), the classes (13 bytes a cell) and the
+  // key and state of every (group, row).
+  std::size_t b = szoroz(szoroz(sorok, fejlec.size()), sizeof(elem) + 13);
+  b = osszead(b, szoroz(sorok, sizeof(sor_t)));
+  b = osszead(b, szoroz(szoroz(sorok, terv.csoportok.size()), 12));
+  return b;
 }
 
 }  // namespace lossless

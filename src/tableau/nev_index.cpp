@@ -1,15 +1,15 @@
 #include "tableau/nev_index.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
+#include "tableau/siphash.h"
 #include "tableau/szamlalo.h"
 
 namespace lossless {
 namespace {
 
-// The part of a hash kept in a slot; on 32-bit platforms the hash has only 32 bits.
+// The part of a hash kept in a slot, to skip most full comparisons.
 std::uint32_t ujjlenyomat(std::uint64_t hash) {
   return static_cast<std::uint32_t>(hash >> 32) ^ static_cast<std::uint32_t>(hash);
 }
@@ -22,7 +22,7 @@ nev_index::nev_index(const std::vector<std::string>& fejlec, std::size_t varhato
   while (meret < 2 * std::max(varhato, fejlec.size())) meret *= 2;
   if (meret > rekeszek_.size()) novel(meret);
   for (std::size_t j = 0; j < fejlec.size(); ++j) {
-    const std::uint64_t hash = std::hash<std::string_view>{}(fejlec.at(j));
+    const std::uint64_t hash = nev_hash(fejlec.at(j));
     if (2 * (db_ + 1) > rekeszek_.size()) novel(2 * rekeszek_.size());
     const std::size_t i = rekeszt_keres(fejlec.at(j), hash);
     if (rekeszek_.at(i).hely != kUres) continue;  // a repeated name keeps its first position
@@ -46,13 +46,13 @@ void nev_index::beir(std::size_t i, std::uint64_t hash, std::size_t hely) {
 }
 
 std::size_t nev_index::keres(std::string_view nev) const {
-  const rekesz& r = rekeszek_.at(rekeszt_keres(nev, std::hash<std::string_view>{}(nev)));
+  const rekesz& r = rekeszek_.at(rekeszt_keres(nev, nev_hash(nev)));
   return r.hely == kUres ? kNincs : r.hely;
 }
 
 bool nev_index::felvesz(std::string_view nev, std::vector<std::string>& fejlec) {
   if (2 * (db_ + 1) > rekeszek_.size()) novel(2 * rekeszek_.size());
-  const std::uint64_t hash = std::hash<std::string_view>{}(nev);
+  const std::uint64_t hash = nev_hash(nev);
   const std::size_t i = rekeszt_keres(nev, hash);
   if (rekeszek_.at(i).hely != kUres) return false;
   fejlec.emplace_back(nev);
@@ -67,7 +67,7 @@ void nev_index::novel(std::size_t meret) {
   for (const rekesz& r : regi) {
     if (r.hely == kUres) continue;
     // The slot comes from the hash's lower half, which is not kept: it is taken anew.
-    const std::uint64_t hash = std::hash<std::string_view>{}(fejlec_->at(r.hely));
+    const std::uint64_t hash = nev_hash(fejlec_->at(r.hely));
     auto i = static_cast<std::size_t>(hash & maszk);
     while (rekeszek_.at(i).hely != kUres) i = (i + 1) & maszk;
     rekeszek_.at(i) = r;

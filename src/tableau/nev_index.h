@@ -1,5 +1,6 @@
 // Attribute name -> header position, for headers of millions of names.
 //
+// Names are hashed with the run's secret key (siphash.h), so no input makes the probes long.
 // Open addressing over one flat array of (hash, position) pairs: no allocation per name, and a
 // lookup touches one or two cache lines before it compares bytes. The names themselves stay in
 // the header, which must outlive the index and only grow while the index is in use.

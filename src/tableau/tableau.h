@@ -4,6 +4,7 @@
 // the parsed schemas and dependencies and answers with tableaux and a verdict.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +46,14 @@ bool tablazat_egyenlo(const tablazat& elso, const tablazat& masodik);
 bool vesztesegmentes(const tablazat& t);
 
 // The chase: applies the dependencies until nothing changes and returns the final tableau.
+// A name that no schema holds is an attribute that no component stores: it has a column of its
+// own during the chase, which the returned tableau leaves out.
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
                              const std::vector<std::string>& fejlec, tablazat t);
+
+// The bytes that building the tableau and chasing it will take at their peak, for refusing an
+// input that cannot fit before any of it is built.
+std::size_t hajsza_memoria(std::size_t sorok, const std::vector<std::string>& fejlec,
+                           const std::vector<fuggoseg>& fuggosegek);
 
 }  // namespace lossless

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         FutasEset{"cr_a_vegen", "A\r", "A\r\r\n\r\n" + kIgen},
         FutasEset{"crlf_olvasasok_hataran", kHosszu + "\r\nB", kHosszu + "\r\nB\r\n\r\n" + kNem},
         FutasEset{"nul_es_magas_bajtok", std::string("A\0\xFF,B\nB,C\n\xFF->C", 14),
-                  std::string("A\0\xFF,B\r\nB,C\r\n\xFF->C\r\n\r\n", 20) + kIgen}),
+                  std::string("A\0\xFF,B\r\nB,C\r\n\xFF->C\r\n\r\n", 20) + kNem}),
     [](const auto& eset) { return std::string(eset.param.nev); });
 
 struct BesorolasEset {

@@ -7,8 +7,12 @@
 // the one cell: a symbol stands for one unknown value wherever it occurs, and replacing it in one
 // cell only gives wrong verdicts and can make the passes cycle for ever. Every change removes one
 // symbol from one column, so the chase always ends.
+//
+// A name that no schema holds gets a column after the header's, in order of first appearance in
+// the dependency lines, where every row starts with its own "b"; the result leaves them out.
 #include "reference/referencia.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace lossless::referencia {
@@ -75,7 +79,22 @@ void menet(tablazat& t, const std::vector<fuggoseg>& fuggosegek,
 }  // namespace
 
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
-                             const std::vector<std::string>& fejlec, tablazat t) {
+                             const std::vector<std::string>& fejlec_be, tablazat t) {
+  const std::size_t h = fejlec_be.size();
+  std::vector<std::string> fejlec = fejlec_be;
+  for (const fuggoseg& f : fuggosegek) {
+    for (const auto* oldal : {&f.bal, &f.jobb}) {
+      for (const std::string& nev : *oldal) {
+        if (std::find(fejlec.begin(), fejlec.end(), nev) == fejlec.end()) fejlec.push_back(nev);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    for (std::size_t j = h; j < fejlec.size(); ++j) {
+      t.at(i).push_back(
+          elem{'b', static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(j + 1)});
+    }
+  }
   tablazat elozo = t;
   for (sor_t& r : elozo) {
     for (elem& e : r) e = elem{'x', 0, 0};
@@ -84,6 +103,7 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
     elozo = t;
     menet(t, fuggosegek, fejlec);
   }
+  for (sor_t& r : t) r.resize(h);
   return t;
 }
 

@@ -2,11 +2,21 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "driver/futtatas.h"
 #include "tableau/tableau.h"
+
+namespace lossless {
+
+// Cells print as (a, 0, 1) in test failures rather than as raw bytes.
+inline void PrintTo(const elem& e, std::ostream* os) {
+  *os << '(' << e.betu << ", " << e.sor << ", " << e.oszlop << ')';
+}
+
+}  // namespace lossless
 
 namespace lossless::teszt {
 

@@ -44,18 +44,25 @@ INSTANTIATE_TEST_SUITE_P(
         HajszaEset{"kidolgozott_pelda_forditva",
                    sorok({"A,B", "B,C", "A", "B->C", "A->C"}),
                    {{a(1), a(2), a(3)}, {b(2, 1), a(2), a(3)}, {a(1), b(3, 2), a(3)}}},
-        // Without an a the lower row gives way, whatever row numbers the symbols carry; the
-        // replaced symbol goes from the whole column, so rows 1 and 3 end equal.
+        // Without an a the rows' symbols become one, replaced in the whole column, so rows 1 to
+        // 3 end equal; a "b" class is named after its lowest row.
         HajszaEset{"harmadik_eset",
                    sorok({"A", "D", "A,D", "C", "A->C", "D->C"}),
-                   {{a(1), b(1, 2), b(2, 3)},
-                    {b(2, 1), a(2), b(2, 3)},
-                    {a(1), a(2), b(2, 3)},
+                   {{a(1), b(1, 2), b(1, 3)},
+                    {b(2, 1), a(2), b(1, 3)},
+                    {a(1), a(2), b(1, 3)},
                     {b(4, 1), b(4, 2), a(3)}}},
-        // A left side of unknown names agrees everywhere.
+        // A name that no schema holds is an attribute that no component stores: no two rows
+        // agree on it unless the chase makes them.
         HajszaEset{"ismeretlen_bal_oldal",
                    sorok({"A,B", "C", "Z->A"}),
-                   {{a(1), a(2), b(1, 3)}, {a(1), b(2, 2), a(3)}}},
+                   {{a(1), a(2), b(1, 3)}, {b(2, 1), b(2, 2), a(3)}}},
+        HajszaEset{"elgepelt_nev",
+                   sorok({"A,B", "C,D", "X->C,D"}),
+                   {{a(1), a(2), b(1, 3), b(1, 4)}, {b(2, 1), b(2, 2), a(3), a(4)}}},
+        HajszaEset{"kulso_neven_at",
+                   sorok({"A,B", "B,C", "B->X", "X->C"}),
+                   {{a(1), a(2), a(3)}, {b(2, 1), a(2), a(3)}}},
         HajszaEset{"ures_bal_oldal",
                    sorok({"A,B", "C", "->B,Z"}),
                    {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
@@ -63,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    sorok({"A,B", "B,C", "B->Z"}),
                    {{a(1), a(2), b(1, 3)}, {b(2, 1), a(2), a(3)}}},
         HajszaEset{"ismetelt_nevek",
-                   sorok({"A,B", "B,C", "B,B,Q->C,C"}),
+                   sorok({"A,B", "B,C", "B,B->C,C"}),
                    {{a(1), a(2), a(3)}, {b(2, 1), a(2), a(3)}}}),
     [](const auto& eset) { return std::string(eset.param.nev); });
 
@@ -83,23 +90,20 @@ TEST(Hajsza, WholeColumnCopyEnds) {
 }
 
 // A decomposition into R1 and R2 is lossless exactly when the closure of their common attributes
-// covers R1 or R2. Names outside the header take no part in the chase, so they are dropped here.
+// covers R1 or R2. Names outside the header are attributes like the others, held by neither.
 bool ket_sema_vesztesegmentes(const std::set<std::string>& r1, const std::set<std::string>& r2,
                               const std::vector<fuggoseg>& fuggosegek) {
-  std::set<std::string> fejlec = r1;
-  fejlec.insert(r2.begin(), r2.end());
   std::set<std::string> lezart;
   std::set_intersection(r1.begin(), r1.end(), r2.begin(), r2.end(),
                         std::inserter(lezart, lezart.end()));
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
     for (const fuggoseg& f : fuggosegek) {
-      const bool bal_benne = std::all_of(f.bal.begin(), f.bal.end(), [&](const std::string& n) {
-        return !fejlec.contains(n) || lezart.contains(n);
-      });
+      const bool bal_benne = std::all_of(f.bal.begin(), f.bal.end(),
+                                         [&](const std::string& n) { return lezart.contains(n); });
       if (!bal_benne) continue;
       for (const std::string& n : f.jobb) {
-        if (fejlec.contains(n) && lezart.insert(n).second) valtozott = true;
+        if (lezart.insert(n).second) valtozott = true;
       }
     }
   }

@@ -1,0 +1,34 @@
+// The chase with what a caller may want besides the final tableau: the first all-"a" row, and on
+// request the log of every merge with its reason, from which a certificate is cut.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tableau/tableau.h"
+
+namespace lossless {
+
+// One merge: rows `egyik` and `masik` agreed on dependency `fuggoseg`'s left side, and their
+// symbols in column `oszlop` (0-based; outside names after the header) became one. 16 bytes.
+struct osszevonas {
+  std::int32_t fuggoseg;
+  std::int32_t egyik;
+  std::int32_t masik;
+  std::int32_t oszlop;
+};
+
+struct hajsza_eredmeny {
+  tablazat vegso;                // the header's columns only
+  std::size_t oszlopok = 0;      // the chase's columns: the header's, then one per outside name
+  std::int32_t mind_a_sor = -1;  // the lowest row that holds "a" in every header column, or -1
+};
+
+// Logs every merge into `naplo` unless it is null; the log costs nothing when not asked for.
+hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
+                        const std::vector<std::string>& fejlec, tablazat t,
+                        std::vector<osszevonas>* naplo);
+
+}  // namespace lossless

@@ -1,0 +1,113 @@
+#include "tableau/hajsza_terv.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "tableau/nev_index.h"
+#include "tableau/szamlalo.h"
+
+namespace lossless {
+namespace {
+
+// Turns names into columns: header names to their position, other names to a column after the
+// header, numbered in order of first appearance.
+class oszlop_szamozo {
+ public:
+  explicit oszlop_szamozo(const std::vector<std::string>& fejlec)
+      : fejlec_(fejlec), index_(fejlec), kulso_index_(kulso_) {}
+
+  // The distinct columns of `nevek`, ascending.
+  std::vector<std::int32_t> oszlopok(const std::vector<std::string>& nevek) {
+    std::vector<std::int32_t> poz;
+    ++kor_;
+    for (const std::string& nev : nevek) {
+      std::size_t j = index_.keres(nev);
+      if (j == nev_index::kNincs) {
+        kulso_index_.felvesz(nev, kulso_);
+        j = fejlec_.size() + kulso_index_.keres(nev);
+      }
+      if (jel_.size() <= j) jel_.resize(j + 1, 0);
+      if (jel_.at(j) == kor_) continue;  // a repeat, dropped in constant time
+      jel_.at(j) = kor_;
+      poz.push_back(szam32(j));
+    }
+    std::sort(poz.begin(), poz.end());
+    return poz;
+  }
+
+  std::size_t oszlopok_szama() const { return fejlec_.size() + kulso_.size(); }
+
+ private:
+  const std::vector<std::string>& fejlec_;
+  nev_index index_;
+  std::vector<std::string> kulso_;
+  nev_index kulso_index_;
+  std::vector<std::uint64_t> jel_;
+  std::uint64_t kor_ = 0;
+};
+
+}  // namespace
+
+hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
+                        const std::vector<std::string>& fejlec) {
+  hajsza_terv terv;
+  terv.fejlec_oszlopok = fejlec.size();
+  oszlop_szamozo szamozo(fejlec);
+
+  // Group the dependencies by their left-side columns; collect (group, column, dependency).
+  std::map<std::vector<std::int32_t>, std::int32_t> bal_csoport;
+  std::vector<std::vector<std::int32_t>> balok;
+  std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> jobbok;
+  for (std::size_t d = 0; d < fuggosegek.size(); ++d) {
+    const fuggoseg& f = fuggosegek.at(d);
+    std::vector<std::int32_t> bal = szamozo.oszlopok(f.bal);
+    const std::vector<std::int32_t> jobb = szamozo.oszlopok(f.jobb);
+    const auto [hol, uj] = bal_csoport.try_emplace(std::move(bal), szam32(balok.size()));
+    if (uj) balok.push_back(hol->first);
+    const std::vector<std::int32_t>& x = hol->first;
+    for (const std::int32_t c : jobb) {
+      if (!std::binary_search(x.begin(), x.end(), c))
+        jobbok.emplace_back(hol->second, c, szam32(d));
+    }
+  }
+  terv.oszlopok = szamozo.oszlopok_szama();
+  std::sort(jobbok.begin(), jobbok.end());
+
+  // An outside column can change only from a right side and matter only on a left side.
+  const auto fejlecben = [&](std::int32_t c) {
+    return static_cast<std::size_t>(c) < terv.fejlec_oszlopok;
+  };
+  std::vector<std::uint8_t> bal_oldalon(terv.oszlopok, 0);
+  std::vector<std::uint8_t> jobb_oldalon(terv.oszlopok, 0);
+  for (const auto& bal : balok) {
+    for (const std::int32_t c : bal) bal_oldalon.at(static_cast<std::size_t>(c)) = 1;
+  }
+  for (const auto& [g, c, d] : jobbok) jobb_oldalon.at(static_cast<std::size_t>(c)) = 1;
+  const auto el = [&](std::int32_t c) {
+    return fejlecben(c) || (bal_oldalon.at(static_cast<std::size_t>(c)) != 0 &&
+                            jobb_oldalon.at(static_cast<std::size_t>(c)) != 0);
+  };
+
+  std::vector<fuggoseg_csoport> csoportok(balok.size());
+  for (std::size_t g = 0; g < balok.size(); ++g) csoportok.at(g).bal = std::move(balok.at(g));
+  for (std::size_t i = 0; i < jobbok.size(); ++i) {
+    const auto [g, c, d] = jobbok.at(i);
+    if (i > 0 && std::get<0>(jobbok.at(i - 1)) == g && std::get<1>(jobbok.at(i - 1)) == c) continue;
+    if (!el(c)) continue;
+    fuggoseg_csoport& cs = csoportok.at(static_cast<std::size_t>(g));
+    cs.jobb.push_back(c);
+    cs.ok.push_back(d);
+  }
+  terv.bal_szerint.resize(terv.oszlopok);
+  for (fuggoseg_csoport& cs : csoportok) {
+    if (cs.jobb.empty() || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
+    const std::int32_t g = szam32(terv.csoportok.size());
+    for (const std::int32_t c : cs.bal)
+      terv.bal_szerint.at(static_cast<std::size_t>(c)).push_back(g);
+    terv.csoportok.push_back(std::move(cs));
+  }
+  return terv;
+}
+
+}  // namespace lossless

@@ -1,0 +1,29 @@
+// SipHash-1-3 with a key drawn once per run: the hash of every table keyed by input text.
+//
+// A fixed, unkeyed hash lets anyone compute many names that share one value and make each
+// lookup linear; with a secret key per run they cannot. Only the speed depends on the key: the
+// tables compare names in full, so every result stays the same from run to run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace lossless {
+
+struct sip_kulcs {
+  std::uint64_t k0 = 0;
+  std::uint64_t k1 = 0;
+};
+
+std::uint64_t siphash13(std::string_view adat, const sip_kulcs& kulcs);
+
+// The key of this run, drawn from the system's random source at first use.
+const sip_kulcs& futasi_kulcs();
+
+// Fixes the run's key, so that a test can build names that collide under it.
+void futasi_kulcs_beallit(const sip_kulcs& kulcs);
+
+inline std::uint64_t nev_hash(std::string_view nev) { return siphash13(nev, futasi_kulcs()); }
+
+}  // namespace lossless
