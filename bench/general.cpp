@@ -9,6 +9,17 @@
 // star:   schemas K,Si and Si,Ti, the dependencies Si->Ti first, then K->Si.
 // longline: one line of N MB without a line end, a schema of distinct names;
 // lines:  N short lines after two schemas: dependencies and empty lines.
+//
+// Inputs built against the engine's cost model:
+// reversed:  N schemas P and one K1,...,KN, then P->KN,...,K1 and K1,...,KN-> (long left
+//            sides whose classes change one at a time, in the worst order);
+// widerhs:   25N schemas K, then 64 copies of K->A1,...,A100 (names outside the header);
+// duplhs:    7.5N schemas P and one K, then P->K and 7.5N copies of K->;
+// collide:   one schema of 8N 16-byte names that all share one std::hash value, then A,B and
+//            A->B;
+// repeat:    schemas A1,...,A10N and B,A1, then one dependency naming A1..A10N twice;
+// groups:    N schemas over 24 attributes, each lacking one, and a dependency for every pair
+//            and triple of the first 23 attributes: as many left sides as the rows allow.
 // With `nodeps` the dependency lines are left out: what remains is the cost of reading, copying
 // and building the tableau.
 #include <cstdint>
@@ -41,6 +52,12 @@ std::string name(std::string_view prefix, long k) {
   return s;
 }
 
+// Appends `item` to a comma-separated list.
+void add(std::string& list, const std::string& item) {
+  if (!list.empty()) list += ',';
+  list += item;
+}
+
 void line(const std::string& s) {
   std::fwrite(s.data(), 1, s.size(), stdout);
   std::fputc('\n', stdout);
@@ -69,6 +86,48 @@ void random_family(long n, bool deps, bool lossy) {
   for (long i = 0; i < 2 * n; ++i) {
     const std::string left = names(r, r.between(1, 3), pool, "A");
     line(left + "->" + names(r, r.between(1, 3), pool, "A"));
+  }
+}
+
+// libstdc++'s std::hash for byte strings on 64-bit platforms (MurmurHash64A with its seed). A
+// 16-byte name is two blocks; each block's mixing is invertible, so for any first block there is
+// a second one that brings the state back to a fixed value: as many full collisions as wanted.
+constexpr std::uint64_t kMul = (std::uint64_t{0xc6a4a793} << 32) + 0x5bd1e995;
+std::uint64_t shift_mix(std::uint64_t v) { return v ^ (v >> 47); }
+std::uint64_t inverse(std::uint64_t a) {  // of an odd number, modulo 2^64 (Newton's iteration)
+  std::uint64_t x = a;
+  for (int i = 0; i < 6; ++i) x *= 2 - a * x;
+  return x;
+}
+std::uint64_t block(std::uint64_t k) { return shift_mix(k * kMul) * kMul; }
+std::uint64_t unblock(std::uint64_t y) { return shift_mix(y * inverse(kMul)) * inverse(kMul); }
+
+void colliding_names(long count) {
+  rng r{777};
+  const std::uint64_t start = 0xc70f6907ULL ^ (16 * kMul);
+  const std::uint64_t target = 0x0123456789abcdefULL;  // the state after both blocks
+  const auto usable = [](std::uint64_t k) {
+    for (int i = 0; i < 8; ++i) {
+      const auto c = static_cast<unsigned char>(k >> (8 * i));
+      if (c == '\n' || c == '\r' || c == ',' || c == 0x1A || c == '-' || c == '>') return false;
+    }
+    return true;
+  };
+  long made = 0;
+  while (made < count) {
+    const std::uint64_t k1 = r.next();
+    if (!usable(k1)) continue;
+    const std::uint64_t h1 = (start ^ block(k1)) * kMul;
+    const std::uint64_t k2 = unblock((target * inverse(kMul)) ^ h1);
+    if (!usable(k2)) continue;
+    char bytes[16];  // one name of the schema line that the caller ends
+    for (int i = 0; i < 8; ++i) {
+      bytes[i] = static_cast<char>(k1 >> (8 * i));
+      bytes[8 + i] = static_cast<char>(k2 >> (8 * i));
+    }
+    if (made > 0) std::fputc(',', stdout);
+    std::fwrite(bytes, 1, 16, stdout);
+    ++made;
   }
 }
 
@@ -108,6 +167,54 @@ int main(int argc, char** argv) {
     line("A,B");
     line("B,C");
     for (long i = 0; i < n; ++i) line(i % 3 == 0 ? "" : i % 3 == 1 ? "B->C" : "C->B");
+  } else if (family == "reversed") {
+    for (long i = 0; i < n; ++i) line("P");
+    std::string ks;
+    for (long i = 1; i <= n; ++i) add(ks, name("K", i));
+    line(ks);
+    std::string rev;
+    for (long i = n; i >= 1; --i) add(rev, name("K", i));
+    if (deps) line("P->" + rev);
+    if (deps) line(ks + "->");
+  } else if (family == "widerhs") {
+    for (long i = 0; i < 25 * n; ++i) line("K");
+    std::string as;
+    for (long i = 1; i <= 100; ++i) add(as, name("A", i));
+    for (long i = 0; deps && i < 64; ++i) line("K->" + as);
+  } else if (family == "duplhs") {
+    for (long i = 0; i < n * 15 / 2; ++i) line("P");
+    line("K");
+    if (deps) line("P->K");
+    for (long i = 0; deps && i < n * 15 / 2; ++i) line("K->");
+  } else if (family == "collide") {
+    colliding_names(8 * n);
+    std::fputc('\n', stdout);
+    line("A,B");
+    if (deps) line("A->B");
+  } else if (family == "repeat") {
+    std::string as;
+    for (long i = 1; i <= 10 * n; ++i) add(as, name("A", i));
+    line(as);
+    line("B,A1");
+    if (deps) line(as + "," + as + "->B");
+  } else if (family == "groups") {
+    rng r{99};
+    for (long i = 0; i < n; ++i) {
+      const long missing = r.between(1, 24);
+      std::string s;
+      for (long a = 1; a <= 24; ++a) {
+        if (a != missing) add(s, name("A", a));
+      }
+      line(s);
+    }
+    for (long a = 1; deps && a <= 23; ++a) {
+      for (long b = a + 1; b <= 23; ++b) {
+        line(name("A", a) + "," + name("A", b) + "->A24");
+        for (long c = b + 1; c <= 23; ++c) {
+          line(name("A", a) + "," + name("A", b) + "," + name("A", c) + "->A24");
+        }
+      }
+    }
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release binary and prints, per family and size, the wall time and peak memory of
-# `lossless`, and the ratio to the same input without its dependency lines; then two large
+# `lossless`, and the ratio to the same input without its dependency lines; then the families
+# built against the engine's cost model, at three sizes each; then two large
 # inputs (a 50 MB line, a million lines); then the plain reference chase beside the engine on
 # the largest chain it finishes within a minute.
 #
@@ -43,6 +44,23 @@ for family in chain star random lossy; do
     awk -v f="$family" -v n="$n" -v c="$c" -v t="$t" -v m="$mem" -v t0="$t0" -v v="$verdict" \
       'BEGIN { printf "| %s | %d | %d | %.3f | %.0f | %.1f | %.3f | %.1f | %s |\n",
                f, n, c, t, m, m * 1048576 / c, t0, (t0 > 0 ? t / t0 : 0), v }'
+  done
+done
+
+printf '\nInputs built against the engine (the same columns; size is the input in KB):\n\n'
+printf '| family | n | KB | time (s) | peak (MiB) | no-deps time (s) | no-deps peak (MiB) | ratio | verdict |\n'
+printf '|---|---|---|---|---|---|---|---|---|\n'
+for family in reversed widerhs duplhs collide repeat groups; do
+  for n in 1000 2000 4000; do
+    "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+    "$bin/lossless_general" "$family" "$n" nodeps > "$work/in0.txt"
+    read -r t0 m0 < <(best "$work/in0.txt")
+    read -r t mem < <(best "$work/in.txt")
+    kb=$(($(wc -c < "$work/in.txt") / 1024))
+    verdict=$(tail -n 1 "$work/out.txt" | tr -d '\r' | iconv -f latin1 -t utf-8)
+    awk -v f="$family" -v n="$n" -v kb="$kb" -v t="$t" -v m="$mem" -v t0="$t0" -v m0="$m0" \
+      -v v="$verdict" 'BEGIN { printf "| %s | %d | %d | %.3f | %.0f | %.3f | %.0f | %.1f | %s |\n",
+               f, n, kb, t, m, t0, m0, (t0 > 0 ? t / t0 : 0), v }'
   done
 done
 

@@ -48,7 +48,7 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
   }
 
   const std::vector<std::string> fejlec = fejlec_feltolt(adat.semak);
-  if (hajsza_memoria(adat.semak.size(), fejlec, adat.fuggosegek) > memoria) {
+  if (hajsza_memoria(adat.semak, fejlec, adat.fuggosegek) > memoria) {
     throw std::bad_alloc();
   }
   tablazat kezdo = tablazat_feltolt(adat.semak, fejlec);

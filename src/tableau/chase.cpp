@@ -25,13 +25,16 @@
 // "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "tableau/csoport_tabla.h"
 #include "tableau/hajsza.h"
 #include "tableau/hajsza_terv.h"
+#include "tableau/nev_index.h"
 #include "tableau/oszlop_osztalyok.h"
 #include "tableau/siphash.h"
+#include "tableau/sor_allapotok.h"
 #include "tableau/szamlalo.h"
 
 namespace lossless {
@@ -55,6 +58,22 @@ std::size_t osszead(std::size_t a, std::size_t b) {
                                                          : a + b;
 }
 
+// Whether a group's (group, row) pairs get plain arrays: when more than a quarter of the rows
+// may change at the start (the rows of its "a" classes), or when every row counts at once.
+bool suru_csoport(const std::vector<std::int32_t>& bal, const std::vector<std::int32_t>& a_meret,
+                  std::size_t sorok) {
+  if (bal.empty()) return true;
+  if (bal.size() <= kRovid) return false;  // keeps no state per row
+  std::size_t jelolt = 0;
+  for (const std::int32_t c : bal) {
+    const auto oszlop = static_cast<std::size_t>(c);
+    if (oszlop < a_meret.size() && a_meret.at(oszlop) >= 2) {
+      jelolt += static_cast<std::size_t>(a_meret.at(oszlop));
+    }
+  }
+  return 4 * jelolt > sorok;
+}
+
 class motor {
  public:
   motor(const hajsza_terv& terv, const tablazat& t, std::vector<osszevonas>* naplo)
@@ -69,33 +88,127 @@ class motor {
   void hajsza() {
     if (sorok_ < 2) return;  // no pair of rows, nothing to chase
     const std::size_t g_db = terv_.csoportok.size();
-    allapot_.assign(szoroz(g_db, sorok_), 0);
-    kulcs_.assign(allapot_.size(), 0);
+    std::vector<std::int32_t> alap(g_db);
+    std::vector<bool> suru(g_db);
     for (std::size_t g = 0; g < g_db; ++g) {
       const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
-      const std::int32_t g32 = szam32(g);
-      for (std::size_t r = 0; r < sorok_; ++r) {
-        const std::int32_t r32 = szam32(r);
-        std::int32_t egyedul = 0;
-        for (const std::int32_t c : bal) {
-          const auto oszlop = static_cast<std::size_t>(c);
-          if (osztalyok_.meret(osztalyok_.gyoker(r32, oszlop), oszlop) < 2) ++egyedul;
-        }
-        if (egyedul > 0) {
-          allapot_.at(hely(g32, r32)) = -egyedul;
-        } else {
-          allapot_.at(hely(g32, r32)) = r32;
-          kulcs_.at(hely(g32, r32)) = kulcs(g32, r32);
-          blokkba(g32, r32);
-        }
-      }
+      alap.at(g) = -szam32(bal.size());
+      suru.at(g) = suru_csoport(bal, a_meret_, sorok_);  // false for short left sides
     }
+    allapotok_.emplace(sorok_, std::move(alap), suru);
+
+    // Nothing is merged yet, so the only classes of more than one cell are the "a" classes:
+    // the pairs that change are those of their rows, and the rows that count for a group all
+    // agree, forming one block under the first of them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> nullak;  // (group, row) of sparse groups
+    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
+      const std::vector<std::int32_t>& csoportok = terv_.bal_szerint.at(c);
+      if (csoportok.empty() || a_meret_.at(c) < 2) continue;
+      const std::int32_t elso = elso_a_.at(c);
+      std::int32_t r = elso;
+      do {
+        for (const std::int32_t g : csoportok) {
+          ++lepesek_;
+          std::int32_t& all = allapotok_->allapot(g, r);
+          if (++all == 0 && !allapotok_->suru(g)) nullak.emplace_back(g, r);
+        }
+        r = osztalyok_.kovetkezo(r, c);
+      } while (r != elso);
+    }
+    std::sort(nullak.begin(), nullak.end());
+    std::size_t n = 0;
+    for (std::size_t g = 0; g < g_db; ++g) {
+      const std::int32_t g32 = szam32(g);
+      const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
+      if (bal.size() == 1) {
+        // A left side of one column: its blocks are that column's classes, and the rows that
+        // agree from the start are those of its "a" class.
+        const auto c = static_cast<std::size_t>(bal.front());
+        if (c < a_meret_.size() && a_meret_.at(c) >= 2) {
+          teendok_.push_back({g32, elso_a_.at(c), kEgeszOsztaly});
+        }
+        continue;
+      }
+      if (!bal.empty() && bal.size() <= kRovid) {
+        // A short left side: the rows that count are among those of the first column's "a"
+        // class, and they all agree.
+        const auto c = static_cast<std::size_t>(bal.front());
+        if (c >= a_meret_.size() || a_meret_.at(c) < 2) continue;
+        const std::int32_t elso = elso_a_.at(c);
+        std::int32_t r = elso;
+        do {
+          if (szamit(g32, r)) {
+            tabla_.beszur(kulcs(g32, r), g32, r);
+            teendok_.push_back({g32, r, kEgeszBlokk});
+            break;
+          }
+          r = osztalyok_.kovetkezo(r, c);
+        } while (r != elso);
+        continue;
+      }
+      std::int32_t vezeto = -1;
+      const auto tag = [&](std::int32_t r) {
+        if (vezeto < 0) {
+          vezeto = r;
+          allapotok_->allapot(g32, r) = r;
+          const std::uint64_t k = kulcs(g32, r);
+          allapotok_->kulcs(g32, r) = k;
+          tabla_.beszur(k, g32, r);
+        } else {
+          allapotok_->allapot(g32, r) = vezeto;
+          if (!allapotok_->suru(g32)) teendok_.push_back({g32, vezeto, r});
+        }
+      };
+      if (allapotok_->suru(g32)) {
+        for (std::size_t r = 0; r < sorok_; ++r) {
+          ++lepesek_;
+          if (allapotok_->allapot(g32, szam32(r)) == 0) tag(szam32(r));
+        }
+        // One item for the whole block keeps the queue at one entry per group, not per row.
+        if (vezeto >= 0) teendok_.push_back({g32, vezeto, kEgeszBlokk});
+      }
+      for (; n < nullak.size() && nullak.at(n).first == g32; ++n) tag(nullak.at(n).second);
+    }
+
     while (!teendok_.empty()) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
-      const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(t.csoport));
-      for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
-        egyenlove_tesz(static_cast<std::size_t>(cs.jobb.at(i)), t.egyik, t.masik, cs.ok.at(i));
+      if (t.masik == kEgeszOsztaly) {
+        // Every row of the class, as it stands now, agrees with `egyik` on the one column.
+        const auto c = static_cast<std::size_t>(
+            terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal.front());
+        std::int32_t tag = osztalyok_.kovetkezo(t.egyik, c);
+        while (tag != t.egyik) {
+          ++lepesek_;
+          egyenlove(t.csoport, t.egyik, tag);
+          tag = osztalyok_.kovetkezo(tag, c);
+        }
+        continue;
+      }
+      if (t.masik != kEgeszBlokk) {
+        egyenlove(t.csoport, t.egyik, t.masik);
+        continue;
+      }
+      const std::vector<std::int32_t>& bal =
+          terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal;
+      if (!bal.empty() && bal.size() <= kRovid) {
+        // The block's members are the rows of the leader's class in the first column that
+        // agree with it on the rest.
+        const auto c = static_cast<std::size_t>(bal.front());
+        for (std::int32_t tag = osztalyok_.kovetkezo(t.egyik, c); tag != t.egyik;
+             tag = osztalyok_.kovetkezo(tag, c)) {
+          if (egyezik(t.csoport, t.egyik, tag)) egyenlove(t.csoport, t.egyik, tag);
+        }
+        continue;
+      }
+      // A member's link is set when it joins and never changes, so the block's first members
+      // are still the rows linked to its first leader.
+      for (std::size_t r = 0; r < sorok_; ++r) {
+        const std::int32_t r32 = szam32(r);
+        ++lepesek_;
+        if (r32 != t.egyik && allapotok_->allapot(t.csoport, r32) == t.egyik) {
+          egyenlove(t.csoport, t.egyik, r32);
+        }
       }
     }
   }
@@ -118,6 +231,11 @@ class motor {
     }
   }
 
+  // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
+  std::uint64_t lepesek() const {
+    return lepesek_ + tabla_.probak() + (allapotok_ ? allapotok_->probak() : 0);
+  }
+
   bool mind_a_sor(std::int32_t r) {
     for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
       if (!osztalyok_.van_a(osztalyok_.gyoker(r, c), c)) return false;
@@ -126,6 +244,9 @@ class motor {
   }
 
  private:
+  static constexpr std::int32_t kEgeszBlokk = -1;
+  static constexpr std::int32_t kEgeszOsztaly = -2;
+
   struct teendo {  // rows that agree on the group's left side, to be made equal on its right
     std::int32_t csoport;
     std::int32_t egyik;
@@ -137,10 +258,6 @@ class motor {
     bool uj;  // the row has just come to count for the group: its key is read in full
   };
 
-  std::size_t hely(std::int32_t g, std::int32_t r) const {
-    return static_cast<std::size_t>(g) * sorok_ + static_cast<std::size_t>(r);
-  }
-
   std::uint64_t tag_hash(std::size_t c, std::int32_t gyoker) const {
     return kever(((static_cast<std::uint64_t>(c) << 32) | static_cast<std::uint32_t>(gyoker)) ^
                  mag_);
@@ -150,6 +267,7 @@ class motor {
     std::uint64_t k = 0;
     for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
       const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
       k += tag_hash(oszlop, osztalyok_.gyoker(r, oszlop));
     }
     return k;
@@ -157,7 +275,9 @@ class motor {
 
   // The "a" cells of each column form one class; every "b" cell starts alone.
   void a_osztalyok(const tablazat& t) {
-    std::vector<std::int32_t> elso_a(terv_.fejlec_oszlopok, -1);
+    std::vector<std::int32_t>& elso_a = elso_a_;
+    elso_a.assign(terv_.fejlec_oszlopok, -1);
+    a_meret_.assign(terv_.fejlec_oszlopok, 0);
     for (std::size_t r = 0; r < sorok_; ++r) {
       const sor_t& sor = t.at(r);
       if (sor.size() < terv_.fejlec_oszlopok) {
@@ -168,6 +288,7 @@ class motor {
         const elem& e = sor.at(c);
         const std::int32_t oszlop = szam32(c + 1);
         if (e == elem{'a', 0, oszlop}) {
+          ++a_meret_.at(c);
           std::int32_t& elso = elso_a.at(c);
           if (elso < 0) {
             elso = r32;
@@ -182,20 +303,29 @@ class motor {
     }
   }
 
-  // The leader of the block that row r belongs to for group g.
-  std::int32_t vezeto(std::int32_t g, std::int32_t r) {
-    for (;;) {
-      std::int32_t& szulo = allapot_.at(hely(g, r));
-      if (szulo == r) return r;
-      const std::int32_t nagyszulo = allapot_.at(hely(g, szulo));
-      szulo = nagyszulo;
-      r = nagyszulo;
+  // Makes rows `egyik` and `masik`, which agree on group g's left side, equal on its right.
+  void egyenlove(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
+    const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
+    for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
+      ++lepesek_;
+      egyenlove_tesz(static_cast<std::size_t>(cs.jobb.at(i)), egyik, masik, cs.ok.at(i));
     }
+  }
+
+  // Whether row r counts for group g: none of its left-side classes is a single cell.
+  bool szamit(std::int32_t g, std::int32_t r) {
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
+      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) return false;
+    }
+    return true;
   }
 
   bool egyezik(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
     for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
       const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
       if (osztalyok_.gyoker(egyik, oszlop) != osztalyok_.gyoker(masik, oszlop)) return false;
     }
     return true;
@@ -203,12 +333,12 @@ class motor {
 
   // Puts the block led by row r into the table, or merges it with the block of equal key.
   void blokkba(std::int32_t g, std::int32_t r) {
-    const std::uint64_t k = kulcs_.at(hely(g, r));
+    const std::uint64_t k = allapotok_->kulcs(g, r);
     const std::int32_t masik = tabla_.keres(k, g, [&](std::int32_t l) { return egyezik(g, l, r); });
     if (masik == csoport_tabla::kNincs) {
       tabla_.beszur(k, g, r);
     } else {
-      allapot_.at(hely(g, r)) = masik;
+      allapotok_->allapot(g, r) = masik;
       teendok_.push_back({g, masik, r});
     }
   }
@@ -219,34 +349,60 @@ class motor {
     if (kisebb == nagyobb) return;  // already one symbol: nothing is queued or done
     if (naplo_ != nullptr) naplo_->push_back({ok, egyik, masik, szam32(c)});
     if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
+    // The group whose left side is this column alone now has the two rows in one block.
+    const std::int32_t egyedul = terv_.egyedul_bal.at(c);
+    if (egyedul >= 0) teendok_.push_back({egyedul, kisebb, nagyobb});
     const std::vector<std::int32_t>& csoportok = terv_.bal_szerint.at(c);
-    if (csoportok.empty()) {
+    const std::vector<std::int32_t>& rovidek = terv_.rovid_szerint.at(c);
+    if (csoportok.empty() && rovidek.empty()) {
       osztalyok_.egyesit(kisebb, nagyobb, c);
       return;
     }
+    // Groups with a short left side keep no state per row: the blocks of the smaller class's
+    // rows leave the table before the merge and come back after it, their keys read in full.
+    tagok_.clear();
+    for (std::int32_t tag = kisebb;;) {
+      tagok_.push_back(tag);
+      for (const std::int32_t g : rovidek) {
+        ++lepesek_;
+        if (!szamit(g, tag)) continue;
+        tabla_.torol(kulcs(g, tag), g, [&](std::int32_t l) { return egyezik(g, l, tag); });
+      }
+      tag = osztalyok_.kovetkezo(tag, c);
+      if (tag == kisebb) break;
+    }
+    if (osztalyok_.meret(nagyobb, c) == 1) tagok_.push_back(nagyobb);
     const bool kisebb_egyedul = osztalyok_.meret(kisebb, c) == 1;
     const bool nagyobb_egyedul = osztalyok_.meret(nagyobb, c) == 1;
     const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
     ujrak_.clear();
     std::int32_t tag = kisebb;
-    do {
-      for (const std::int32_t g : csoportok) {
-        std::int32_t& all = allapot_.at(hely(g, tag));
-        if (all == tag) {
-          // A leader: its block leaves the table and comes back under the new key.
-          tabla_.torol(kulcs_.at(hely(g, tag)), g, [&](std::int32_t l) { return l == tag; });
-          kulcs_.at(hely(g, tag)) += kulonbseg;
-          ujrak_.push_back({g, tag, false});
-        } else if (all < 0 && kisebb_egyedul && ++all == 0) {
-          all = tag;
-          ujrak_.push_back({g, tag, true});
+    if (!csoportok.empty()) do {
+        for (const std::int32_t g : csoportok) {
+          ++lepesek_;
+          // A pair still at its default has every left-side class alone: it changes only when
+          // this row's class was alone too.
+          std::int32_t* all = allapotok_->megvan(g, tag);
+          if (all == nullptr) {
+            if (!kisebb_egyedul) continue;
+            all = &allapotok_->allapot(g, tag);
+          }
+          if (*all == tag) {
+            // A leader: its block leaves the table and comes back under the new key.
+            std::uint64_t& k = allapotok_->kulcs(g, tag);
+            tabla_.torol(k, g, [&](std::int32_t l) { return l == tag; });
+            k += kulonbseg;
+            ujrak_.push_back({g, tag, false});
+          } else if (*all < 0 && kisebb_egyedul && ++*all == 0) {
+            *all = tag;
+            ujrak_.push_back({g, tag, true});
+          }
         }
-      }
-      tag = osztalyok_.kovetkezo(tag, c);
-    } while (tag != kisebb);
+        tag = osztalyok_.kovetkezo(tag, c);
+      } while (tag != kisebb);
     if (nagyobb_egyedul) {
       for (const std::int32_t g : csoportok) {
-        std::int32_t& all = allapot_.at(hely(g, nagyobb));
+        std::int32_t& all = allapotok_->allapot(g, nagyobb);
         if (++all == 0) {
           all = nagyobb;
           ujrak_.push_back({g, nagyobb, true});
@@ -254,8 +410,25 @@ class motor {
       }
     }
     osztalyok_.egyesit(kisebb, nagyobb, c);
+    for (const std::int32_t sor : tagok_) {
+      for (const std::int32_t g : rovidek) {
+        ++lepesek_;
+        if (!szamit(g, sor)) continue;
+        const std::uint64_t k = kulcs(g, sor);
+        const std::int32_t vezeto =
+            tabla_.keres(k, g, [&](std::int32_t l) { return egyezik(g, l, sor); });
+        if (vezeto == csoport_tabla::kNincs) {
+          tabla_.beszur(k, g, sor);
+        } else if (vezeto != sor) {
+          teendok_.push_back({g, vezeto, sor});
+        }
+      }
+    }
     for (const ujra& u : ujrak_) {
-      if (u.uj) kulcs_.at(hely(u.csoport, u.sor)) = kulcs(u.csoport, u.sor);
+      if (u.uj) {
+        const std::uint64_t k = kulcs(u.csoport, u.sor);
+        allapotok_->kulcs(u.csoport, u.sor) = k;
+      }
       blokkba(u.csoport, u.sor);
     }
   }
@@ -265,13 +438,17 @@ class motor {
   oszlop_osztalyok osztalyok_;
   std::vector<osszevonas>* naplo_;
   std::uint64_t mag_;
-  // Per (group, row): >= 0, the row counts and this links it towards its block's leader (a
-  // leader links to itself); < 0, minus the number of its left-side classes that are alone.
-  std::vector<std::int32_t> allapot_;
-  std::vector<std::uint64_t> kulcs_;  // per (group, row), the key of the block it leads
+  // Per (group, row): >= 0, the row counts: a leader links to itself, another member to the
+  // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
+  // classes that are alone. With the key of the block that a leader leads.
+  std::optional<sor_allapotok> allapotok_;
+  std::vector<std::int32_t> a_meret_;  // per header column, the rows holding "a"
+  std::vector<std::int32_t> elso_a_;   // per header column, the first row holding "a", or -1
   csoport_tabla tabla_;
   std::vector<teendo> teendok_;
   std::vector<ujra> ujrak_;
+  std::vector<std::int32_t> tagok_;
+  std::uint64_t lepesek_ = 0;
 };
 
 }  // namespace
@@ -284,6 +461,7 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
   m.hajsza();
   hajsza_eredmeny e;
   e.oszlopok = terv.oszlopok;
+  e.lepesek = m.lepesek();
   for (std::size_t r = 0; r < t.size() && e.mind_a_sor < 0; ++r) {
     if (m.mind_a_sor(szam32(r))) e.mind_a_sor = szam32(r);
   }
@@ -297,14 +475,40 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
   return hajszol(fuggosegek, fejlec, std::move(t), nullptr).vegso;
 }
 
-std::size_t hajsza_memoria(std::size_t sorok, const std::vector<std::string>& fejlec,
+std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek) {
+  const std::size_t sorok = semak.size();
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  // The tableau (12 bytes a cell and a row's own vector), the classes (13 bytes a cell) and the
-  // key and state of every (group, row).
+  // The rows holding each header name, counted once per schema.
+  const nev_index index(fejlec);
+  std::vector<std::int32_t> a_meret(fejlec.size(), 0);
+  std::vector<std::size_t> utolso(fejlec.size(), 0);
+  for (std::size_t i = 0; i < sorok; ++i) {
+    for (const std::string& nev : semak.at(i)) {
+      const std::size_t j = index.keres(nev);
+      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
+      utolso.at(j) = i + 1;
+      ++a_meret.at(j);
+    }
+  }
+  // The tableau (12 bytes a cell and a row's own vector), the classes (13 bytes a cell), and the
+  // (group, row) pairs: 12 bytes each in plain arrays, 48 in the table (half full), where the
+  // rows of the "a" classes start.
   std::size_t b = szoroz(szoroz(sorok, fejlec.size()), sizeof(elem) + 13);
   b = osszead(b, szoroz(sorok, sizeof(sor_t)));
-  b = osszead(b, szoroz(szoroz(sorok, terv.csoportok.size()), 12));
+  for (const fuggoseg_csoport& cs : terv.csoportok) {
+    if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
+    if (suru_csoport(cs.bal, a_meret, sorok)) {
+      b = osszead(b, szoroz(sorok, 12));
+      continue;
+    }
+    for (const std::int32_t c : cs.bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      if (oszlop < a_meret.size()) {
+        b = osszead(b, szoroz(static_cast<std::size_t>(a_meret.at(oszlop)), 48));
+      }
+    }
+  }
   return b;
 }
 

@@ -23,7 +23,8 @@ class csoport_tabla {
   // `egyezik(leader)` holds, or kNincs.
   template <class Egyezik>
   std::int32_t keres(std::uint64_t hash, std::int32_t fuggoseg, Egyezik egyezik) const {
-    for (auto i = static_cast<std::size_t>(hash & maszk()); !ures(i); i = (i + 1) & maszk()) {
+    for (auto i = hely(hash, fuggoseg); !ures(i); i = (i + 1) & maszk()) {
+      ++probak_;
       const bejegyzes& b = tabla_.at(i);
       if (b.hash == hash && b.fuggoseg == fuggoseg && egyezik(b.sor)) return b.sor;
     }
@@ -36,7 +37,8 @@ class csoport_tabla {
   // Takes out the group that `keres` would find; false when there is none.
   template <class Egyezik>
   bool torol(std::uint64_t hash, std::int32_t fuggoseg, Egyezik egyezik) {
-    for (auto i = static_cast<std::size_t>(hash & maszk()); !ures(i); i = (i + 1) & maszk()) {
+    for (auto i = hely(hash, fuggoseg); !ures(i); i = (i + 1) & maszk()) {
+      ++probak_;
       const bejegyzes& b = tabla_.at(i);
       if (b.hash == hash && b.fuggoseg == fuggoseg && egyezik(b.sor)) {
         kivesz(i);
@@ -47,6 +49,8 @@ class csoport_tabla {
   }
 
   std::size_t meret() const { return db_; }
+  // Slots looked at so far, for tests that check the engine's cost.
+  std::uint64_t probak() const { return probak_; }
 
  private:
   struct bejegyzes {
@@ -56,12 +60,19 @@ class csoport_tabla {
   };
 
   std::size_t maszk() const { return tabla_.size() - 1; }
+  // Blocks of different groups with the same key sum must not share a home slot.
+  std::size_t hely(std::uint64_t hash, std::int32_t fuggoseg) const {
+    return static_cast<std::size_t>(
+               (hash + static_cast<std::uint64_t>(fuggoseg) * 0x9E3779B97F4A7C15ULL) >> 16) &
+           maszk();
+  }
   bool ures(std::size_t i) const { return tabla_.at(i).fuggoseg == kNincs; }
   void kivesz(std::size_t i);
   void novel();
 
   std::vector<bejegyzes> tabla_;  // its size is a power of two, at most half full
   std::size_t db_ = 0;
+  mutable std::uint64_t probak_ = 0;
 };
 
 }  // namespace lossless

@@ -24,6 +24,7 @@ struct hajsza_eredmeny {
   tablazat vegso;                // the header's columns only
   std::size_t oszlopok = 0;      // the chase's columns: the header's, then one per outside name
   std::int32_t mind_a_sor = -1;  // the lowest row that holds "a" in every header column, or -1
+  std::uint64_t lepesek = 0;     // the engine's elementary steps, for tests of its cost
 };
 
 // Logs every merge into `naplo` unless it is null; the log costs nothing when not asked for.

@@ -100,11 +100,17 @@ hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
     cs.ok.push_back(d);
   }
   terv.bal_szerint.resize(terv.oszlopok);
+  terv.rovid_szerint.resize(terv.oszlopok);
+  terv.egyedul_bal.assign(terv.oszlopok, -1);
   for (fuggoseg_csoport& cs : csoportok) {
     if (cs.jobb.empty() || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
     const std::int32_t g = szam32(terv.csoportok.size());
-    for (const std::int32_t c : cs.bal)
-      terv.bal_szerint.at(static_cast<std::size_t>(c)).push_back(g);
+    if (cs.bal.size() == 1) {
+      terv.egyedul_bal.at(static_cast<std::size_t>(cs.bal.front())) = g;
+    } else {
+      auto& szerint = cs.bal.size() <= kRovid ? terv.rovid_szerint : terv.bal_szerint;
+      for (const std::int32_t c : cs.bal) szerint.at(static_cast<std::size_t>(c)).push_back(g);
+    }
     terv.csoportok.push_back(std::move(cs));
   }
   return terv;

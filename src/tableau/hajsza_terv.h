@@ -28,8 +28,15 @@ struct hajsza_terv {
   std::size_t fejlec_oszlopok = 0;  // the header's columns come first
   std::size_t oszlopok = 0;         // then one column per name outside the header
   std::vector<fuggoseg_csoport> csoportok;
-  std::vector<std::vector<std::int32_t>> bal_szerint;  // per column, the groups with it on the left
+  // Per column, the groups with it on the left: the one whose left side is that column alone
+  // (there is at most one) or -1; those of at most kRovid columns; the longer ones.
+  std::vector<std::int32_t> egyedul_bal;
+  std::vector<std::vector<std::int32_t>> rovid_szerint;
+  std::vector<std::vector<std::int32_t>> bal_szerint;
 };
+
+// Left sides up to this many columns are cheap to read in full; longer ones are kept up to date.
+inline constexpr std::size_t kRovid = 4;
 
 hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec);

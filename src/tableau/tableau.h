@@ -53,7 +53,7 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
 
 // The bytes that building the tableau and chasing it will take at their peak, for refusing an
 // input that cannot fit before any of it is built.
-std::size_t hajsza_memoria(std::size_t sorok, const std::vector<std::string>& fejlec,
+std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek);
 
 }  // namespace lossless
