@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -123,6 +124,22 @@ bool kimeneti_fajl::megnyit(const char* ut) {
   return fd_ >= 0;
 }
 
+bool kimeneti_fajl::ideiglenes(const std::string& cel) {
+  for (int proba = 0; proba < 100; ++proba) {
+    std::string ut = cel + ".tmp-XXXXXX";
+    if (_mktemp_s(ut.data(), ut.size() + 1) != 0) return false;
+    fd_ = _open(ut.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                _S_IREAD | _S_IWRITE);
+    if (fd_ >= 0) {
+      ideiglenes_ut_ = ut;
+      cel_ = cel;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 void kimeneti_fajl::zarol() {
   OVERLAPPED ov{};
   LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(fd_)), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD,
@@ -209,6 +226,20 @@ bool kimeneti_fajl::megnyit(const char* ut) {
   return fd_ >= 0;
 }
 
+bool kimeneti_fajl::ideiglenes(const std::string& cel) {
+  std::string ut = cel + ".tmp-XXXXXX";
+  fd_ = mkstemp(ut.data());
+  if (fd_ < 0) return false;
+  fcntl(fd_, F_SETFD, FD_CLOEXEC);
+  // As a file that the user's umask shapes, like any other output of the tool.
+  const mode_t maszk = umask(0);
+  umask(maszk);
+  fchmod(fd_, 0666 & ~maszk);
+  ideiglenes_ut_ = ut;
+  cel_ = cel;
+  return true;
+}
+
 void kimeneti_fajl::zarol() {
   // Files that take no lock (some devices, some network file systems) are written unlocked.
   while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -253,6 +284,20 @@ bemeneti_fajl::int_type bemeneti_fajl::underflow() {
 kimeneti_fajl::~kimeneti_fajl() {
   // Whatever is still buffered belongs to an unfinished line: it is dropped, never written.
   if (fd_ >= 0) lezar_fd(fd_);
+  if (!ideiglenes_ut_.empty()) std::remove(ideiglenes_ut_.c_str());
+}
+
+bool kimeneti_fajl::athelyez() {
+  if (ideiglenes_ut_.empty()) return false;
+  const bool jo = lezar();
+  if (!jo) return false;
+#ifdef _WIN32
+  if (!MoveFileExA(ideiglenes_ut_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
+#else
+  if (std::rename(ideiglenes_ut_.c_str(), cel_.c_str()) != 0) return false;
+#endif
+  ideiglenes_ut_.clear();
+  return true;
 }
 
 std::optional<fajl_azonosito> kimeneti_fajl::azonosito() const { return fd_azonosito(fd_); }

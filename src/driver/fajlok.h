@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 namespace lossless {
@@ -73,6 +74,12 @@ class kimeneti_fajl : public std::streambuf {
   // Closes the file; false when the system reports a failure of the last writes.
   bool lezar();
 
+  // For files written whole or not at all: opens a new file beside `cel`, in the same folder,
+  // which `athelyez` renames over `cel` once it is complete. Until then `cel` is untouched, and
+  // the new file is removed if the run ends another way.
+  bool ideiglenes(const std::string& cel);
+  bool athelyez();
+
  protected:
   int_type overflow(int_type c) override;
   std::streamsize xsputn(const char* s, std::streamsize n) override;
@@ -84,6 +91,8 @@ class kimeneti_fajl : public std::streambuf {
 
   int fd_ = -1;
   bool hibas_ = false;
+  std::string ideiglenes_ut_;  // the temporary file until it is renamed
+  std::string cel_;
   std::uint64_t irt_ = 0;    // bytes written to the file so far
   std::uint64_t egesz_ = 0;  // bytes up to the last flush, which ends every whole line
   char puffer_[1 << 14] = {};

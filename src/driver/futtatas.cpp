@@ -33,6 +33,17 @@ void sor_besorol(std::string_view sor, bemenet& be) {
   }
 }
 
+bool beolvas(std::istream& be, bemenet& adat) {
+  sor_olvaso olvaso(be);
+  std::string sor;
+  for (;;) {
+    const sor_olvaso::allapot all = olvaso.olvas(sor);
+    if (all == sor_olvaso::allapot::hiba) return false;
+    if (!sor.empty()) sor_besorol(sor, adat);
+    if (all == sor_olvaso::allapot::vege) return true;
+  }
+}
+
 futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
   bemenet adat;
   bool utolso_ures = false;

@@ -23,6 +23,10 @@ struct bemenet {
 // Sorts one non-empty line into `be`: a dependency when it holds "->", else a schema.
 void sor_besorol(std::string_view sor, bemenet& be);
 
+// Reads and sorts every line of the input, as a run does, without copying it anywhere; false when
+// the input failed before its end.
+bool beolvas(std::istream& be, bemenet& adat);
+
 enum class futtatas_vege {
   kesz,           // every line copied and the verdict written
   olvasasi_hiba,  // the input failed before its end; no verdict

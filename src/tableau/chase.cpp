@@ -102,7 +102,7 @@ class motor {
     // agree, forming one block under the first of them.
     std::vector<std::pair<std::int32_t, std::int32_t>> nullak;  // (group, row) of sparse groups
     for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-      const std::vector<std::int32_t>& csoportok = terv_.bal_szerint.at(c);
+      const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
       if (csoportok.empty() || a_meret_.at(c) < 2) continue;
       const std::int32_t elso = elso_a_.at(c);
       std::int32_t r = elso;
@@ -236,6 +236,24 @@ class motor {
     return lepesek_ + tabla_.probak() + (allapotok_ ? allapotok_->probak() : 0);
   }
 
+  // Row by row, each outside column's value: the lowest row of the cell's class, 1-based.
+  std::vector<std::int32_t> kulso_ertekek() {
+    const std::size_t h = terv_.fejlec_oszlopok;
+    const std::size_t k = terv_.oszlopok - h;
+    std::vector<std::int32_t> ertek(sorok_ * k);
+    std::vector<std::int32_t> kep(sorok_, -1);
+    for (std::size_t j = 0; j < k; ++j) {
+      std::fill(kep.begin(), kep.end(), -1);
+      for (std::size_t r = 0; r < sorok_; ++r) {
+        const std::int32_t gy = osztalyok_.gyoker(szam32(r), h + j);
+        std::int32_t& x = kep.at(static_cast<std::size_t>(gy));
+        if (x < 0) x = szam32(r);  // rows come in order: the first is the lowest
+        ertek.at(r * k + j) = x + 1;
+      }
+    }
+    return ertek;
+  }
+
   bool mind_a_sor(std::int32_t r) {
     for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
       if (!osztalyok_.van_a(osztalyok_.gyoker(r, c), c)) return false;
@@ -350,10 +368,10 @@ class motor {
     if (naplo_ != nullptr) naplo_->push_back({ok, egyik, masik, szam32(c)});
     if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
     // The group whose left side is this column alone now has the two rows in one block.
-    const std::int32_t egyedul = terv_.egyedul_bal.at(c);
+    const std::int32_t egyedul = terv_.egyedul_bal(c);
     if (egyedul >= 0) teendok_.push_back({egyedul, kisebb, nagyobb});
-    const std::vector<std::int32_t>& csoportok = terv_.bal_szerint.at(c);
-    const std::vector<std::int32_t>& rovidek = terv_.rovid_szerint.at(c);
+    const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
+    const std::span<const std::int32_t> rovidek = terv_.rovid_szerint(c);
     if (csoportok.empty() && rovidek.empty()) {
       osztalyok_.egyesit(kisebb, nagyobb, c);
       return;
@@ -455,7 +473,7 @@ class motor {
 
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec, tablazat t,
-                        std::vector<osszevonas>* naplo) {
+                        std::vector<osszevonas>* naplo, bool kulso_ertekek) {
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
   motor m(terv, t, naplo);
   m.hajsza();
@@ -465,6 +483,7 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
   for (std::size_t r = 0; r < t.size() && e.mind_a_sor < 0; ++r) {
     if (m.mind_a_sor(szam32(r))) e.mind_a_sor = szam32(r);
   }
+  if (kulso_ertekek) e.kulso_ertekek = m.kulso_ertekek();
   m.kiir(t);
   e.vegso = std::move(t);
   return e;
@@ -479,16 +498,22 @@ std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std
                            const std::vector<fuggoseg>& fuggosegek) {
   const std::size_t sorok = semak.size();
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  // The rows holding each header name, counted once per schema.
-  const nev_index index(fejlec);
-  std::vector<std::int32_t> a_meret(fejlec.size(), 0);
-  std::vector<std::size_t> utolso(fejlec.size(), 0);
-  for (std::size_t i = 0; i < sorok; ++i) {
-    for (const std::string& nev : semak.at(i)) {
-      const std::size_t j = index.keres(nev);
-      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
-      utolso.at(j) = i + 1;
-      ++a_meret.at(j);
+  const bool hosszu =
+      std::any_of(terv.csoportok.begin(), terv.csoportok.end(),
+                  [](const fuggoseg_csoport& cs) { return cs.bal.size() > kRovid; });
+  // The rows holding each header name, counted once per schema, for the groups that keep state.
+  std::vector<std::int32_t> a_meret;
+  if (hosszu) {
+    a_meret.assign(fejlec.size(), 0);
+    std::vector<std::size_t> utolso(fejlec.size(), 0);
+    const nev_index index(fejlec);
+    for (std::size_t i = 0; i < sorok; ++i) {
+      for (const std::string& nev : semak.at(i)) {
+        const std::size_t j = index.keres(nev);
+        if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
+        utolso.at(j) = i + 1;
+        ++a_meret.at(j);
+      }
     }
   }
   // The tableau (12 bytes a cell and a row's own vector), the classes (13 bytes a cell), and the

@@ -25,11 +25,14 @@ struct hajsza_eredmeny {
   std::size_t oszlopok = 0;      // the chase's columns: the header's, then one per outside name
   std::int32_t mind_a_sor = -1;  // the lowest row that holds "a" in every header column, or -1
   std::uint64_t lepesek = 0;     // the engine's elementary steps, for tests of its cost
+  // On request, row by row, the final value of every column outside the header: the lowest
+  // row (1-based) of the cell's class; columns that the chase leaves out keep each row's own.
+  std::vector<std::int32_t> kulso_ertekek;
 };
 
 // Logs every merge into `naplo` unless it is null; the log costs nothing when not asked for.
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec, tablazat t,
-                        std::vector<osszevonas>* naplo);
+                        std::vector<osszevonas>* naplo, bool kulso_ertekek = false);
 
 }  // namespace lossless

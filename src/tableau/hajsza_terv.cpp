@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "tableau/nev_index.h"
@@ -15,14 +16,16 @@ namespace {
 class oszlop_szamozo {
  public:
   explicit oszlop_szamozo(const std::vector<std::string>& fejlec)
-      : fejlec_(fejlec), index_(fejlec), kulso_index_(kulso_) {}
+      : fejlec_(fejlec), kulso_index_(kulso_) {}
 
   // The distinct columns of `nevek`, ascending.
   std::vector<std::int32_t> oszlopok(const std::vector<std::string>& nevek) {
     std::vector<std::int32_t> poz;
     ++kor_;
+    // Built at the first name: an input without dependencies never indexes its header again.
+    if (!index_) index_.emplace(fejlec_);
     for (const std::string& nev : nevek) {
-      std::size_t j = index_.keres(nev);
+      std::size_t j = index_->keres(nev);
       if (j == nev_index::kNincs) {
         kulso_index_.felvesz(nev, kulso_);
         j = fejlec_.size() + kulso_index_.keres(nev);
@@ -40,7 +43,7 @@ class oszlop_szamozo {
 
  private:
   const std::vector<std::string>& fejlec_;
-  nev_index index_;
+  std::optional<nev_index> index_;
   std::vector<std::string> kulso_;
   nev_index kulso_index_;
   std::vector<std::uint64_t> jel_;
@@ -48,6 +51,23 @@ class oszlop_szamozo {
 };
 
 }  // namespace
+
+void hajsza_terv::oszloponkent::epit(std::size_t oszlopok,
+                                     std::vector<std::pair<std::int32_t, std::int32_t>> parok) {
+  if (parok.empty()) return;
+  std::stable_sort(parok.begin(), parok.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  kezdet_.assign(oszlopok + 1, 0);
+  for (const auto& [c, g] : parok) ++kezdet_.at(static_cast<std::size_t>(c) + 1);
+  for (std::size_t c = 0; c < oszlopok; ++c) kezdet_.at(c + 1) += kezdet_.at(c);
+  elemek_.reserve(parok.size());
+  for (const auto& [c, g] : parok) elemek_.push_back(g);
+}
+
+std::span<const std::int32_t> hajsza_terv::oszloponkent::at(std::size_t c) const {
+  if (kezdet_.empty()) return {};
+  return {elemek_.data() + kezdet_.at(c), elemek_.data() + kezdet_.at(c + 1)};
+}
 
 hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec) {
@@ -99,20 +119,23 @@ hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
     cs.jobb.push_back(c);
     cs.ok.push_back(d);
   }
-  terv.bal_szerint.resize(terv.oszlopok);
-  terv.rovid_szerint.resize(terv.oszlopok);
-  terv.egyedul_bal.assign(terv.oszlopok, -1);
+  std::vector<std::pair<std::int32_t, std::int32_t>> rovid;
+  std::vector<std::pair<std::int32_t, std::int32_t>> hosszu;
   for (fuggoseg_csoport& cs : csoportok) {
     if (cs.jobb.empty() || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
     const std::int32_t g = szam32(terv.csoportok.size());
     if (cs.bal.size() == 1) {
-      terv.egyedul_bal.at(static_cast<std::size_t>(cs.bal.front())) = g;
+      if (terv.egyedul_.empty()) terv.egyedul_.assign(terv.oszlopok, -1);
+      terv.egyedul_.at(static_cast<std::size_t>(cs.bal.front())) = g;
     } else {
-      auto& szerint = cs.bal.size() <= kRovid ? terv.rovid_szerint : terv.bal_szerint;
-      for (const std::int32_t c : cs.bal) szerint.at(static_cast<std::size_t>(c)).push_back(g);
+      for (const std::int32_t c : cs.bal) {
+        (cs.bal.size() <= kRovid ? rovid : hosszu).emplace_back(c, g);
+      }
     }
     terv.csoportok.push_back(std::move(cs));
   }
+  terv.rovid_.epit(terv.oszlopok, std::move(rovid));
+  terv.hosszu_.epit(terv.oszlopok, std::move(hosszu));
   return terv;
 }
 

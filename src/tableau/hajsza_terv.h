@@ -11,7 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tableau/tableau.h"
@@ -30,9 +32,25 @@ struct hajsza_terv {
   std::vector<fuggoseg_csoport> csoportok;
   // Per column, the groups with it on the left: the one whose left side is that column alone
   // (there is at most one) or -1; those of at most kRovid columns; the longer ones.
-  std::vector<std::int32_t> egyedul_bal;
-  std::vector<std::vector<std::int32_t>> rovid_szerint;
-  std::vector<std::vector<std::int32_t>> bal_szerint;
+  std::int32_t egyedul_bal(std::size_t c) const { return egyedul_.empty() ? -1 : egyedul_.at(c); }
+  std::span<const std::int32_t> rovid_szerint(std::size_t c) const { return rovid_.at(c); }
+  std::span<const std::int32_t> bal_szerint(std::size_t c) const { return hosszu_.at(c); }
+
+  // Lists per column, in one array: a header of millions of columns costs no vector each.
+  class oszloponkent {
+   public:
+    // `parok`: (column, group), groups ascending within a column.
+    void epit(std::size_t oszlopok, std::vector<std::pair<std::int32_t, std::int32_t>> parok);
+    std::span<const std::int32_t> at(std::size_t c) const;
+
+   private:
+    std::vector<std::uint32_t> kezdet_;  // empty when no column has a group
+    std::vector<std::int32_t> elemek_;
+  };
+
+  std::vector<std::int32_t> egyedul_;  // empty when no left side is one column
+  oszloponkent rovid_;
+  oszloponkent hosszu_;
 };
 
 // Left sides up to this many columns are cheap to read in full; longer ones are kept up to date.

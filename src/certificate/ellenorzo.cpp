@@ -1,0 +1,315 @@
+// The checker: replays a lossless certificate's steps, or tests a lossy one's relation, with
+// plain structures of its own. It shares the reader, the header and the column numbering with
+// the rest of the program, and nothing of the chase engine.
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <optional>
+
+#include "certificate/oszlopok.h"
+#include "certificate/tanusitvany.h"
+
+namespace lossless {
+namespace {
+
+using json = nlohmann::json;
+
+class ellenorzo {
+ public:
+  ellenorzo(const bemenet& be, std::istream& tan)
+      : be_(be),
+        fejlec_(fejlec_feltolt(be.semak)),
+        k_(oszlopok_kioszt(be.semak, be.fuggosegek, fejlec_)),
+        sorok_(be.semak.size()),
+        tan_(tan) {}
+
+  tanusitvany_ellenorzes fut() {
+    std::optional<json> elso = kovetkezo();
+    if (!elso) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
+    if (!fejlec_ellenoriz(*elso)) return e_;
+    return vesztesegmentes_ ? levezetes() : ellenpelda();
+  }
+
+ private:
+  // The next line as a JSON object; nothing at the end of the certificate. A line that is not
+  // one object is reported, and so is a failed read.
+  std::optional<json> kovetkezo() {
+    std::string sor;
+    if (!std::getline(tan_, sor)) {
+      if (tan_.bad()) throw std::ios_base::failure("the certificate cannot be read");
+      return std::nullopt;
+    }
+    ++sor_;
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    json j = json::parse(sor, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+      hiba(tanusitvany_hiba::rossz_json);
+      return json();
+    }
+    return j;
+  }
+
+  tanusitvany_ellenorzes hiba_ha_nincs(tanusitvany_hiba h) {
+    if (e_.hiba == tanusitvany_hiba::nincs) {
+      e_.hiba = h;
+      e_.sor = sor_ + 1;
+    }
+    return e_;
+  }
+
+  bool hiba(tanusitvany_hiba h, std::string reszlet = {}, std::int64_t szam = 0) {
+    if (e_.hiba == tanusitvany_hiba::nincs) {
+      e_.hiba = h;
+      e_.sor = sor_;
+      e_.reszlet = std::move(reszlet);
+      e_.szam = szam;
+    }
+    return false;
+  }
+  bool rendben() const { return e_.hiba == tanusitvany_hiba::nincs; }
+
+  // A whole number in [also, felso] in field `mezo`, or an error.
+  std::optional<std::int64_t> szam(const json& j, const char* mezo, std::int64_t also,
+                                   std::int64_t felso) {
+    if (!j.is_number_integer()) {
+      hiba(tanusitvany_hiba::hianyzo_mezo, mezo);
+      return std::nullopt;
+    }
+    std::int64_t v = 0;
+    if (j.is_number_unsigned()) {
+      const auto u = j.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        hiba(tanusitvany_hiba::tartomanyon_kivul, mezo);
+        return std::nullopt;
+      }
+      v = static_cast<std::int64_t>(u);
+    } else {
+      v = j.get<std::int64_t>();
+    }
+    if (v < also || v > felso) {
+      hiba(tanusitvany_hiba::tartomanyon_kivul, mezo);
+      return std::nullopt;
+    }
+    return v;
+  }
+
+  std::optional<std::int64_t> mezo_szam(const json& j, const char* mezo, std::int64_t also,
+                                        std::int64_t felso) {
+    const auto hol = j.find(mezo);
+    if (hol == j.end()) {
+      hiba(tanusitvany_hiba::hianyzo_mezo, mezo);
+      return std::nullopt;
+    }
+    return szam(*hol, mezo, also, felso);
+  }
+
+  bool fejlec_ellenoriz(const json& j) {
+    if (!rendben()) return false;
+    const auto format = j.find("format");
+    const auto verzio = j.find("version");
+    if (format == j.end() || !format->is_string()) {
+      return hiba(tanusitvany_hiba::hianyzo_mezo, "format");
+    }
+    if (verzio == j.end() || !verzio->is_number_integer()) {
+      return hiba(tanusitvany_hiba::hianyzo_mezo, "version");
+    }
+    if (*format != "lossless-certificate" || *verzio != 1) {
+      return hiba(tanusitvany_hiba::rossz_formatum);
+    }
+    const auto itelet = j.find("verdict");
+    if (itelet == j.end() || !itelet->is_string() ||
+        (*itelet != "lossless" && *itelet != "lossy")) {
+      return hiba(tanusitvany_hiba::hianyzo_mezo, "verdict");
+    }
+    vesztesegmentes_ = *itelet == "lossless";
+    const std::pair<const char*, std::size_t> meretek[] = {{"rows", sorok_},
+                                                           {"header_columns", k_.fejlec},
+                                                           {"columns", k_.oszlopok},
+                                                           {"dependencies", be_.fuggosegek.size()}};
+    for (const auto& [mezo, ertek] : meretek) {
+      const auto v = mezo_szam(j, mezo, 0, std::numeric_limits<std::int64_t>::max());
+      if (!v) return false;
+      if (static_cast<std::size_t>(*v) != ertek) return hiba(tanusitvany_hiba::mas_meret, mezo);
+    }
+    return true;
+  }
+
+  // The symbol classes of the replay: per column a union-find over the rows' cells and one node
+  // (index `sorok_`) for the "a" that the schemas holding the column share.
+  std::int32_t csucs(std::size_t sor, std::size_t c) const {
+    if (c < k_.fejlec) {
+      const auto& s = k_.semak.at(sor);
+      if (std::binary_search(s.begin(), s.end(), static_cast<std::int32_t>(c))) {
+        return static_cast<std::int32_t>(sorok_);
+      }
+    }
+    return static_cast<std::int32_t>(sor);
+  }
+  std::int32_t osztaly(std::size_t c, std::int32_t v) {
+    if (uf_.size() <= c || uf_.at(c).empty()) return v;  // untouched: every cell alone
+    std::vector<std::int32_t>& u = uf_.at(c);
+    while (u.at(static_cast<std::size_t>(v)) != v) {
+      u.at(static_cast<std::size_t>(v)) =
+          u.at(static_cast<std::size_t>(u.at(static_cast<std::size_t>(v))));
+      v = u.at(static_cast<std::size_t>(v));
+    }
+    return v;
+  }
+  void egyesit(std::size_t c, std::int32_t x, std::int32_t y) {
+    if (uf_.size() <= c) uf_.resize(c + 1);
+    std::vector<std::int32_t>& u = uf_.at(c);
+    if (u.empty()) {
+      u.resize(sorok_ + 1);
+      std::iota(u.begin(), u.end(), 0);
+    }
+    u.at(static_cast<std::size_t>(osztaly(c, x))) = osztaly(c, y);
+  }
+
+  tanusitvany_ellenorzes levezetes() {
+    const auto r_max = static_cast<std::int64_t>(sorok_);
+    for (;;) {
+      std::optional<json> j = kovetkezo();
+      if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
+      if (!rendben()) return e_;
+      if (j->contains("all_a_row")) {
+        const auto r = mezo_szam(*j, "all_a_row", 1, r_max);
+        if (!r) return e_;
+        const auto sor = static_cast<std::size_t>(*r - 1);
+        for (std::size_t c = 0; c < k_.fejlec; ++c) {
+          if (osztaly(c, csucs(sor, c)) != osztaly(c, static_cast<std::int32_t>(sorok_))) {
+            hiba(tanusitvany_hiba::nem_mind_a, {}, static_cast<std::int64_t>(c + 1));
+            return e_;
+          }
+        }
+        if (kovetkezo()) {
+          hiba(tanusitvany_hiba::folosleges);
+          return e_;
+        }
+        e_.vesztesegmentes = true;
+        return e_;
+      }
+      const auto d =
+          mezo_szam(*j, "dependency", 1, static_cast<std::int64_t>(be_.fuggosegek.size()));
+      if (!d) return e_;
+      const auto sorok = j->find("rows");
+      if (sorok == j->end() || !sorok->is_array() || sorok->size() != 2) {
+        hiba(tanusitvany_hiba::hianyzo_mezo, "rows");
+        return e_;
+      }
+      const auto i = szam(sorok->at(0), "rows", 1, r_max);
+      if (!i) return e_;
+      const auto k = szam(sorok->at(1), "rows", 1, r_max);
+      if (!k) return e_;
+      const auto c = mezo_szam(*j, "column", 1, static_cast<std::int64_t>(k_.oszlopok));
+      if (!c) return e_;
+      const fuggoseg_oszlopai& f = k_.fuggosegek.at(static_cast<std::size_t>(*d - 1));
+      const auto oszlop = static_cast<std::int32_t>(*c - 1);
+      if (!std::binary_search(f.jobb.begin(), f.jobb.end(), oszlop)) {
+        hiba(tanusitvany_hiba::nem_jobb_oldal);
+        return e_;
+      }
+      const auto si = static_cast<std::size_t>(*i - 1);
+      const auto sk = static_cast<std::size_t>(*k - 1);
+      for (const std::int32_t b : f.bal) {
+        const auto bo = static_cast<std::size_t>(b);
+        if (osztaly(bo, csucs(si, bo)) != osztaly(bo, csucs(sk, bo))) {
+          hiba(tanusitvany_hiba::nem_egyeznek, {}, b + 1);
+          return e_;
+        }
+      }
+      const auto co = static_cast<std::size_t>(oszlop);
+      egyesit(co, csucs(si, co), csucs(sk, co));
+    }
+  }
+
+  tanusitvany_ellenorzes ellenpelda() {
+    const std::size_t c_db = k_.oszlopok;
+    std::vector<std::int32_t> ertek;
+    ertek.reserve(sorok_ * c_db);
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      std::optional<json> j = kovetkezo();
+      if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
+      if (!rendben()) return e_;
+      const auto sor = mezo_szam(*j, "row", 1, static_cast<std::int64_t>(sorok_));
+      if (!sor) return e_;
+      if (static_cast<std::size_t>(*sor) != r + 1) {
+        hiba(tanusitvany_hiba::rossz_sorszam);
+        return e_;
+      }
+      const auto ertekek = j->find("values");
+      if (ertekek == j->end() || !ertekek->is_array()) {
+        hiba(tanusitvany_hiba::hianyzo_mezo, "values");
+        return e_;
+      }
+      if (ertekek->size() != c_db) {
+        hiba(tanusitvany_hiba::tartomanyon_kivul, "values");
+        return e_;
+      }
+      for (const json& v : *ertekek) {
+        const auto x = szam(v, "values", 0, static_cast<std::int64_t>(sorok_));
+        if (!x) return e_;
+        ertek.push_back(static_cast<std::int32_t>(*x));
+      }
+      const std::int32_t* s = ertek.data() + r * c_db;
+      for (const std::int32_t c : k_.semak.at(r)) {
+        if (s[c] != 0) {
+          hiba(tanusitvany_hiba::nincs_a, {}, c + 1);
+          return e_;
+        }
+      }
+      bool mind_a = true;
+      for (std::size_t c = 0; c < k_.fejlec; ++c) mind_a = mind_a && s[c] == 0;
+      if (mind_a) {
+        hiba(tanusitvany_hiba::van_mind_a_sor, {}, *sor);
+        return e_;
+      }
+    }
+    if (kovetkezo()) {
+      hiba(tanusitvany_hiba::folosleges);
+      return e_;
+    }
+    // Every dependency: rows equal on its left side are equal on its right side.
+    for (std::size_t d = 0; d < k_.fuggosegek.size(); ++d) {
+      const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
+      std::map<std::vector<std::int32_t>, std::size_t> elso;
+      std::vector<std::int32_t> kulcs;
+      for (std::size_t r = 0; r < sorok_; ++r) {
+        kulcs.clear();
+        for (const std::int32_t c : f.bal)
+          kulcs.push_back(ertek.at(r * c_db + static_cast<std::size_t>(c)));
+        const auto [hol, uj] = elso.try_emplace(kulcs, r);
+        if (uj) continue;
+        for (const std::int32_t c : f.jobb) {
+          const auto o = static_cast<std::size_t>(c);
+          if (ertek.at(r * c_db + o) != ertek.at(hol->second * c_db + o)) {
+            e_.hiba = tanusitvany_hiba::megsertett;
+            e_.sor = r + 2;  // the later row's line
+            e_.szam = static_cast<std::int64_t>(d + 1);
+            return e_;
+          }
+        }
+      }
+    }
+    e_.vesztesegmentes = false;
+    return e_;
+  }
+
+  const bemenet& be_;
+  std::vector<std::string> fejlec_;
+  oszlop_kiosztas k_;
+  std::size_t sorok_;
+  std::istream& tan_;
+  std::size_t sor_ = 0;
+  bool vesztesegmentes_ = false;
+  tanusitvany_ellenorzes e_;
+  std::vector<std::vector<std::int32_t>> uf_;
+};
+
+}  // namespace
+
+tanusitvany_ellenorzes tanusitvany_ellenoriz(const bemenet& be, std::istream& tan) {
+  return ellenorzo(be, tan).fut();
+}
+
+}  // namespace lossless

@@ -1,0 +1,31 @@
+// The chase's columns of each dependency, worked out from the names alone: the header's
+// columns, then one per name that no schema holds. Shared by the certificate's writer and its
+// checker, and independent of the chase engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tableau/tableau.h"
+
+namespace lossless {
+
+struct fuggoseg_oszlopai {
+  std::vector<std::int32_t> bal;   // 0-based, distinct, ascending
+  std::vector<std::int32_t> jobb;  // 0-based, distinct, ascending
+};
+
+struct oszlop_kiosztas {
+  std::size_t fejlec = 0;    // H
+  std::size_t oszlopok = 0;  // C
+  std::vector<fuggoseg_oszlopai> fuggosegek;
+  // Per schema, its header columns, ascending.
+  std::vector<std::vector<std::int32_t>> semak;
+};
+
+oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
+                                const std::vector<fuggoseg>& fuggosegek,
+                                const std::vector<std::string>& fejlec);
+
+}  // namespace lossless

@@ -1,0 +1,68 @@
+// Certificates of the verdict, and their checker.
+//
+// A certificate is JSON Lines (one object a line, LF, UTF-8). Line 1 names the format and the
+// input's sizes; a lossless one then gives the steps of the chase that make one row all "a" and
+// that row; a lossy one gives the final tableau as a relation that satisfies every dependency
+// yet lacks the all-"a" tuple. The writer runs the chase engine; the checker shares only the
+// reader and the header with it and replays or tests the certificate with plain structures of
+// its own, so a fault of the engine cannot make the checker accept a wrong verdict.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver/futtatas.h"
+#include "tableau/tableau.h"
+
+namespace lossless {
+
+// The names that no schema holds, in order of first appearance in the dependency lines (each
+// line's left side, then its right side): the chase's columns after the header's.
+std::vector<std::string> kulso_nevek(const std::vector<fuggoseg>& fuggosegek,
+                                     const std::vector<std::string>& fejlec);
+
+// What the writer found, for the caller's message.
+struct tanusitvany_osszegzes {
+  bool vesztesegmentes = false;
+  std::size_t osszevonasok = 0;  // the chase's merges
+  std::size_t lepesek = 0;       // the steps of the derivation (lossless only)
+};
+
+// Writes the certificate of the input's verdict. Streams: nothing is held as a JSON document.
+tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki);
+
+// What is wrong with a certificate; the companion's message table words each kind.
+enum class tanusitvany_hiba {
+  nincs,              // valid
+  rossz_json,         // the line is not one JSON object
+  hianyzo_mezo,       // a field is missing or of the wrong type (reszlet: the field)
+  rossz_formatum,     // line 1 names another format or version
+  mas_meret,          // line 1's sizes differ from the input's (reszlet: the field)
+  tartomanyon_kivul,  // a number is out of range (reszlet: the field)
+  nem_egyeznek,       // a step's rows differ on a left-side column (szam: the column)
+  nem_jobb_oldal,     // a step's column is not on its dependency's right side
+  nem_mind_a,         // the claimed row lacks "a" in a header column (szam: the column)
+  nincs_a,            // a lossy row lacks 0 on its schema's column (szam: the column)
+  megsertett,         // the relation violates a dependency (szam: the dependency)
+  van_mind_a_sor,     // a lossy relation holds an all-"a" row (szam: the row)
+  rossz_sorszam,      // a lossy line is not the next row
+  hianyzik,           // the certificate ends too early
+  folosleges,         // a line follows the last one
+};
+
+struct tanusitvany_ellenorzes {
+  tanusitvany_hiba hiba = tanusitvany_hiba::nincs;
+  std::size_t sor = 0;           // the certificate's line (1-based) that is wrong
+  std::string reszlet;           // a field name, where one is meant
+  std::int64_t szam = 0;         // a column, dependency or row (1-based), where one is meant
+  bool vesztesegmentes = false;  // the verdict, when valid
+};
+
+// Checks the certificate read from `tan` against the input, one line at a time.
+tanusitvany_ellenorzes tanusitvany_ellenoriz(const bemenet& be, std::istream& tan);
+
+}  // namespace lossless

@@ -1,0 +1,118 @@
+// Writing a certificate: the chase with its merge log, then either the steps that the all-"a"
+// row needs or the final tableau as a counterexample relation, streamed line by line.
+#include <map>
+#include <numeric>
+
+#include "certificate/bizonyitas.h"
+#include "certificate/oszlopok.h"
+#include "certificate/tanusitvany.h"
+#include "tableau/hajsza.h"
+
+namespace lossless {
+namespace {
+
+void fejlec_sor(std::ostream& ki, bool vesztesegmentes, std::size_t r, const oszlop_kiosztas& k,
+                std::size_t d) {
+  ki << R"({"format":"lossless-certificate","version":1,"verdict":")"
+     << (vesztesegmentes ? "lossless" : "lossy") << R"(","rows":)" << r << R"(,"header_columns":)"
+     << k.fejlec << R"(,"columns":)" << k.oszlopok << R"(,"dependencies":)" << d << "}\n";
+}
+
+// The chase leaves out the columns that can change nothing else: those on a right side only.
+// Rows that agree on a dependency's left side must still agree there for the relation to satisfy
+// it, so they are made equal here; no left side reads such a column, so one pass suffices.
+void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, std::size_t sorok,
+                               std::vector<std::int32_t>& ertek) {
+  const std::size_t c_db = k.oszlopok;
+  std::vector<std::vector<std::int32_t>> uf(c_db);
+  const auto gyoker = [&](std::vector<std::int32_t>& u, std::int32_t v) {
+    while (u.at(static_cast<std::size_t>(v)) != v) {
+      u.at(static_cast<std::size_t>(v)) =
+          u.at(static_cast<std::size_t>(u.at(static_cast<std::size_t>(v))));
+      v = u.at(static_cast<std::size_t>(v));
+    }
+    return v;
+  };
+  for (const fuggoseg_oszlopai& f : k.fuggosegek) {
+    std::map<std::vector<std::int32_t>, std::int32_t> elso;
+    std::vector<std::int32_t> kulcs;
+    for (std::size_t r = 0; r < sorok; ++r) {
+      kulcs.clear();
+      for (const std::int32_t c : f.bal)
+        kulcs.push_back(ertek.at(r * c_db + static_cast<std::size_t>(c)));
+      const auto [hol, uj] = elso.try_emplace(kulcs, static_cast<std::int32_t>(r));
+      if (uj) continue;
+      const auto f_sor = static_cast<std::size_t>(hol->second);
+      for (const std::int32_t c : f.jobb) {
+        const auto o = static_cast<std::size_t>(c);
+        if (ertek.at(r * c_db + o) == ertek.at(f_sor * c_db + o)) continue;
+        std::vector<std::int32_t>& u = uf.at(o);
+        if (u.empty()) {
+          u.resize(sorok);
+          std::iota(u.begin(), u.end(), 0);
+        }
+        const std::int32_t a = gyoker(u, static_cast<std::int32_t>(r));
+        const std::int32_t b = gyoker(u, hol->second);
+        u.at(static_cast<std::size_t>(std::max(a, b))) = std::min(a, b);  // the lowest row leads
+      }
+    }
+  }
+  for (std::size_t c = 0; c < c_db; ++c) {
+    std::vector<std::int32_t>& u = uf.at(c);
+    if (u.empty()) continue;
+    for (std::size_t r = 0; r < sorok; ++r) {
+      ertek.at(r * c_db + c) = gyoker(u, static_cast<std::int32_t>(r)) + 1;
+    }
+  }
+}
+
+}  // namespace
+
+tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
+  const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+  const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+  const std::size_t sorok = be.semak.size();
+  std::vector<osszevonas> naplo;
+  hajsza_eredmeny e =
+      hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), &naplo, true);
+
+  tanusitvany_osszegzes o;
+  o.vesztesegmentes = e.mind_a_sor >= 0;
+  o.osszevonasok = naplo.size();
+  fejlec_sor(ki, o.vesztesegmentes, sorok, k, be.fuggosegek.size());
+  if (o.vesztesegmentes) {
+    e.vegso = {};  // the steps need the log only
+    const std::vector<std::size_t> lepesek = lepesek_kivalaszt(k, sorok, naplo, e.mind_a_sor);
+    o.lepesek = lepesek.size();
+    for (const std::size_t i : lepesek) {
+      const osszevonas& l = naplo.at(i);
+      ki << R"({"dependency":)" << l.fuggoseg + 1 << R"(,"rows":[)" << l.egyik + 1 << ','
+         << l.masik + 1 << R"(],"column":)" << l.oszlop + 1 << "}\n";
+    }
+    ki << R"({"all_a_row":)" << e.mind_a_sor + 1 << "}\n";
+    return o;
+  }
+  naplo = {};
+  // The relation: 0 for "a", otherwise the row whose "b" the cell holds.
+  const std::size_t c_db = k.oszlopok;
+  std::vector<std::int32_t> ertek(sorok * c_db);
+  for (std::size_t r = 0; r < sorok; ++r) {
+    for (std::size_t c = 0; c < k.fejlec; ++c) {
+      const elem& x = e.vegso.at(r).at(c);
+      ertek.at(r * c_db + c) = x.betu == 'a' ? 0 : x.sor;
+    }
+    for (std::size_t c = k.fejlec; c < c_db; ++c) {
+      ertek.at(r * c_db + c) = e.kulso_ertekek.at(r * (c_db - k.fejlec) + (c - k.fejlec));
+    }
+  }
+  e = {};
+  csak_jobb_oldali_oszlopok(k, sorok, ertek);
+  for (std::size_t r = 0; r < sorok; ++r) {
+    ki << R"({"row":)" << r + 1 << R"(,"values":[)";
+    for (std::size_t c = 0; c < c_db; ++c) ki << (c ? "," : "") << ertek.at(r * c_db + c);
+    ki << "]}\n";
+  }
+  return o;
+}
+
+}  // namespace lossless
