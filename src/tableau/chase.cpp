@@ -340,6 +340,46 @@ class motor {
     return true;
   }
 
+  // For a short left side, in one pass: whether row r counts for group g, and then its key; its
+  // classes stay in `gyokerek_` for `gyokerei`.
+  bool rovid_kulcs(std::int32_t g, std::int32_t r, std::uint64_t& k) {
+    gyokerek_.clear();
+    k = 0;
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
+      const std::int32_t gy = osztalyok_.gyoker(r, oszlop);
+      if (osztalyok_.meret(gy, oszlop) < 2) return false;
+      gyokerek_.push_back(gy);
+      k += tag_hash(oszlop, gy);
+    }
+    return true;
+  }
+
+  // Puts row r's block into the table for a group with a short left side, or merges it with the
+  // block of the same classes; nothing when r does not count.
+  void rovid_blokkba(std::int32_t g, std::int32_t r) {
+    ++lepesek_;
+    std::uint64_t k = 0;
+    if (!rovid_kulcs(g, r, k)) return;
+    const std::int32_t vezeto = tabla_.keres(k, g, [&](std::int32_t l) { return gyokerei(g, l); });
+    if (vezeto == csoport_tabla::kNincs) {
+      tabla_.beszur(k, g, r);
+    } else if (vezeto != r) {
+      teendok_.push_back({g, vezeto, r});
+    }
+  }
+
+  // Whether row l's left-side classes for group g are those of the last `rovid_kulcs`.
+  bool gyokerei(std::int32_t g, std::int32_t l) {
+    const std::vector<std::int32_t>& bal = terv_.csoportok.at(static_cast<std::size_t>(g)).bal;
+    for (std::size_t i = 0; i < bal.size(); ++i) {
+      ++lepesek_;
+      if (osztalyok_.gyoker(l, static_cast<std::size_t>(bal[i])) != gyokerek_[i]) return false;
+    }
+    return true;
+  }
+
   bool egyezik(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
     for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
       const auto oszlop = static_cast<std::size_t>(c);
@@ -378,18 +418,26 @@ class motor {
     }
     // Groups with a short left side keep no state per row: the blocks of the smaller class's
     // rows leave the table before the merge and come back after it, their keys read in full.
-    tagok_.clear();
-    for (std::int32_t tag = kisebb;;) {
-      tagok_.push_back(tag);
-      for (const std::int32_t g : rovidek) {
-        ++lepesek_;
-        if (!szamit(g, tag)) continue;
-        tabla_.torol(kulcs(g, tag), g, [&](std::int32_t l) { return egyezik(g, l, tag); });
-      }
-      tag = osztalyok_.kovetkezo(tag, c);
-      if (tag == kisebb) break;
+    // A row alone in its class here counted for no group with this column on the left. Every
+    // row that counts is in the block of its classes, so the blocks found through the smaller
+    // class's rows are all that move; the rows found without a block belong to one found before.
+    rovid_vissza_.clear();
+    const bool volt_blokk = osztalyok_.meret(kisebb, c) > 1;
+    const bool nagyobb_uj = osztalyok_.meret(nagyobb, c) == 1;
+    if (volt_blokk && !rovidek.empty()) {
+      std::int32_t tag = kisebb;
+      do {
+        for (const std::int32_t g : rovidek) {
+          ++lepesek_;
+          std::uint64_t k = 0;
+          if (!rovid_kulcs(g, tag, k)) continue;
+          const std::int32_t vezeto =
+              tabla_.torol(k, g, [&](std::int32_t l) { return gyokerei(g, l); });
+          if (vezeto != csoport_tabla::kNincs) rovid_vissza_.push_back({g, vezeto});
+        }
+        tag = osztalyok_.kovetkezo(tag, c);
+      } while (tag != kisebb);
     }
-    if (osztalyok_.meret(nagyobb, c) == 1) tagok_.push_back(nagyobb);
     const bool kisebb_egyedul = osztalyok_.meret(kisebb, c) == 1;
     const bool nagyobb_egyedul = osztalyok_.meret(nagyobb, c) == 1;
     const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
@@ -428,19 +476,11 @@ class motor {
       }
     }
     osztalyok_.egyesit(kisebb, nagyobb, c);
-    for (const std::int32_t sor : tagok_) {
-      for (const std::int32_t g : rovidek) {
-        ++lepesek_;
-        if (!szamit(g, sor)) continue;
-        const std::uint64_t k = kulcs(g, sor);
-        const std::int32_t vezeto =
-            tabla_.keres(k, g, [&](std::int32_t l) { return egyezik(g, l, sor); });
-        if (vezeto == csoport_tabla::kNincs) {
-          tabla_.beszur(k, g, sor);
-        } else if (vezeto != sor) {
-          teendok_.push_back({g, vezeto, sor});
-        }
-      }
+    for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
+    // A row whose class here was alone may count now.
+    for (const std::int32_t g : rovidek) {
+      if (!volt_blokk) rovid_blokkba(g, kisebb);
+      if (nagyobb_uj) rovid_blokkba(g, nagyobb);
     }
     for (const ujra& u : ujrak_) {
       if (u.uj) {
@@ -465,7 +505,8 @@ class motor {
   csoport_tabla tabla_;
   std::vector<teendo> teendok_;
   std::vector<ujra> ujrak_;
-  std::vector<std::int32_t> tagok_;
+  std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;  // (group, leader)
+  std::vector<std::int32_t> gyokerek_;
   std::uint64_t lepesek_ = 0;
 };
 

@@ -34,18 +34,19 @@ class csoport_tabla {
   // Adds a group that the table does not hold yet.
   void beszur(std::uint64_t hash, std::int32_t fuggoseg, std::int32_t sor);
 
-  // Takes out the group that `keres` would find; false when there is none.
+  // Takes out the group that `keres` would find and returns its leader, or kNincs.
   template <class Egyezik>
-  bool torol(std::uint64_t hash, std::int32_t fuggoseg, Egyezik egyezik) {
+  std::int32_t torol(std::uint64_t hash, std::int32_t fuggoseg, Egyezik egyezik) {
     for (auto i = hely(hash, fuggoseg); !ures(i); i = (i + 1) & maszk()) {
       ++probak_;
       const bejegyzes& b = tabla_.at(i);
       if (b.hash == hash && b.fuggoseg == fuggoseg && egyezik(b.sor)) {
+        const std::int32_t sor = b.sor;
         kivesz(i);
-        return true;
+        return sor;
       }
     }
-    return false;
+    return kNincs;
   }
 
   std::size_t meret() const { return db_; }
