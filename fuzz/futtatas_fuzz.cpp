@@ -1,8 +1,8 @@
 // Fuzz target: one whole run on raw bytes in memory. Every byte sequence is a valid input, so
 // the run must end with the verdict, and its output must be the input's lines, cut here by a
 // deliberately plain reading of the line rules, each with CR LF, then exactly one empty line
-// and one of the two verdicts. Small inputs also get their verdict checked against the plain
-// chase.
+// and one of the two verdicts. Every verdict is certified in memory and the certificate checked;
+// small inputs also get their verdict checked against the plain chase.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "certificate/tanusitvany.h"
 #include "driver/futtatas.h"
 #include "reference/referencia.h"
 
@@ -59,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const std::string igen = "vesztes\xE9gmentes\r\n";
   const std::string nem = "nem vesztes\xE9gmentes\r\n";
   kovetel(itelet == igen || itelet == nem);
+
+  std::stringstream tan;
+  const tanusitvany_osszegzes o = tanusitvany_ir(beolvasott, tan);
+  kovetel(o.vesztesegmentes == (itelet == igen));
+  const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(beolvasott, tan);
+  kovetel(e.hiba == tanusitvany_hiba::nincs && e.vesztesegmentes == o.vesztesegmentes);
 
   if (meret <= 256) {
     const auto fejlec = fejlec_feltolt(beolvasott.semak);

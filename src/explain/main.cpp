@@ -17,6 +17,8 @@
 #include "explain/szovegek.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -101,8 +103,10 @@ int futtat_parancs(const beallitasok& b) {
 int main(int argc, char** argv) {
   folyamat_elokeszit();
 #ifdef _WIN32
-  // The texts are UTF-8: the console shows them as such.
+  // The texts are UTF-8: the console shows them as such, with the same line ends everywhere.
   SetConsoleOutputCP(CP_UTF8);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
   beallitasok b;
   CLI::App app{"Certificates of the lossless-join verdict of `lossless`, and their checker.",

@@ -153,6 +153,15 @@ case "$case_name" in
     { awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\r\n", i }'; printf '\r\n'; } >copy.txt
     cmp -s out.txt copy.txt || fail "the copy was not kept"
     ;;
+  explain_certificate_link_to_input)
+    # `exe` is lossless-explain: a certificate renamed over a link to the input would replace it.
+    ln -s v.txt cert.jsonl
+    console=$("$exe" --lang en --certificate cert.jsonl v.txt 2>&1)
+    status=$?
+    expect 1 "The input file and the certificate are the same file"
+    input_untouched
+    [ -L cert.jsonl ] || fail "the link was replaced"
+    ;;
   *)
     fail "unknown case $case_name"
     ;;

@@ -2,146 +2,19 @@
 // verdict, and the same final tableau up to the renaming of "b" symbols.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "reference/referencia.h"
 #include "support/osszevet.h"
 #include "support/tablak.h"
-#include "tableau/siphash.h"
+#include "support/veletlen.h"
 
 namespace lossless {
 namespace {
-
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string(k).
-std::string nev(std::size_t k) {
-  std::string s = "N";
-  s += std::to_string(k);
-  return s;
-}
-
-struct generalo {
-  std::mt19937_64 gen;
-
-  std::size_t szam(std::size_t min, std::size_t max) {
-    return std::uniform_int_distribution<std::size_t>(min, max)(gen);
-  }
-  // Names from a pool of `nevek` header candidates plus two that may stay outside the header.
-  std::vector<std::string> lista(std::size_t min, std::size_t max, std::size_t nevek) {
-    std::vector<std::string> l;
-    for (std::size_t i = szam(min, max); i > 0; --i) {
-      const std::size_t k = szam(0, nevek + 1);
-      l.push_back(k < nevek ? nev(k) : k == nevek ? "kint" : "");
-    }
-    return l;
-  }
-};
-
-// Names whose hashes under the test's fixed key share their low 12 bits: they all land in one
-// slot of the name index and probe past each other.
-const std::vector<std::string>& utkozo_nevek() {
-  static const std::vector<std::string> nevek = [] {
-    futasi_kulcs_beallit(sip_kulcs{0x0706050403020100ULL, 0x0f0e0d0c0b0a0908ULL});
-    std::vector<std::string> l;
-    std::uint64_t elso = 0;
-    for (std::size_t k = 0; l.size() < 12; ++k) {
-      const std::string n = nev(k);
-      const std::uint64_t h = nev_hash(n) & 0xFFF;
-      if (l.empty()) elso = h;
-      if (h == elso) l.push_back(n);
-    }
-    return l;
-  }();
-  return nevek;
-}
-
-bemenet veletlen_bemenet(std::uint64_t mag) {
-  generalo g{std::mt19937_64(mag)};
-  bemenet be;
-  switch (mag % 8) {
-    case 4: {  // long left sides, right sides in reverse order, duplicated dependencies
-      const std::size_t n = g.szam(2, 9);
-      for (std::size_t i = g.szam(1, 6); i > 0; --i) be.semak.push_back({"P"});
-      std::vector<std::string> k;
-      for (std::size_t i = 0; i < n; ++i) k.push_back(nev(i));
-      be.semak.push_back(k);
-      be.semak.push_back(g.lista(1, 3, n));
-      std::vector<std::string> vissza(k.rbegin(), k.rend());
-      const fuggoseg f{{"P"}, vissza};
-      for (std::size_t i = g.szam(1, 3); i > 0; --i) be.fuggosegek.push_back(f);
-      be.fuggosegek.push_back({k, g.lista(1, 2, n)});
-      be.fuggosegek.push_back({g.lista(1, 3, n), {"P"}});
-      std::shuffle(be.fuggosegek.begin(), be.fuggosegek.end(), g.gen);
-      break;
-    }
-    case 5: {  // names repeated on every side, and names that no schema holds
-      const std::size_t nevek = g.szam(2, 6);
-      for (std::size_t i = g.szam(2, 8); i > 0; --i) {
-        std::vector<std::string> s = g.lista(1, 3, nevek);
-        s.push_back(s.front());
-        be.semak.push_back(s);
-      }
-      for (std::size_t i = g.szam(1, 8); i > 0; --i) {
-        std::vector<std::string> bal = g.lista(0, 2, nevek + 3);
-        std::vector<std::string> jobb = g.lista(1, 2, nevek + 3);
-        bal.insert(bal.end(), bal.begin(), bal.end());
-        jobb.insert(jobb.end(), jobb.begin(), jobb.end());
-        be.fuggosegek.push_back({bal, jobb});
-      }
-      break;
-    }
-    case 6: {  // names that collide in the index
-      const std::vector<std::string>& u = utkozo_nevek();
-      const auto valaszt = [&](std::size_t min, std::size_t max) {
-        std::vector<std::string> l;
-        for (std::size_t i = g.szam(min, max); i > 0; --i)
-          l.push_back(u.at(g.szam(0, u.size() - 1)));
-        return l;
-      };
-      for (std::size_t i = g.szam(2, 8); i > 0; --i) be.semak.push_back(valaszt(1, 4));
-      for (std::size_t i = g.szam(1, 8); i > 0; --i) {
-        be.fuggosegek.push_back({valaszt(0, 2), valaszt(1, 2)});
-      }
-      break;
-    }
-    case 0:
-    case 1: {  // mixed: few rows, any names, any dependencies
-      const std::size_t nevek = g.szam(1, 8);
-      for (std::size_t i = g.szam(0, 8); i > 0; --i) be.semak.push_back(g.lista(1, 4, nevek));
-      for (std::size_t i = g.szam(0, 10); i > 0; --i) {
-        be.fuggosegek.push_back({g.lista(0, 3, nevek), g.lista(0, 3, nevek)});
-      }
-      break;
-    }
-    case 2: {  // many rows over few attributes
-      const std::size_t nevek = g.szam(2, 4);
-      for (std::size_t i = g.szam(8, 30); i > 0; --i) be.semak.push_back(g.lista(1, 2, nevek));
-      for (std::size_t i = g.szam(1, 6); i > 0; --i) {
-        be.fuggosegek.push_back({g.lista(0, 2, nevek), g.lista(1, 2, nevek)});
-      }
-      break;
-    }
-    default: {  // a shuffled chain with a few extra dependencies: long cascades
-      const std::size_t n = g.szam(2, 14);
-      for (std::size_t i = 0; i < n; ++i) {
-        be.semak.push_back({nev(i), nev(i + 1)});
-        be.fuggosegek.push_back({{nev(i)}, {nev(i + 1)}});
-      }
-      for (std::size_t i = g.szam(0, 3); i > 0; --i) {
-        be.fuggosegek.push_back({g.lista(1, 2, n + 1), g.lista(1, 2, n + 1)});
-      }
-      std::shuffle(be.fuggosegek.begin(), be.fuggosegek.end(), g.gen);
-      std::shuffle(be.semak.begin(), be.semak.end(), g.gen);
-      break;
-    }
-  }
-  return be;
-}
 
 TEST(ChaseDiff, EngineMatchesReferenceOnRandomInputs) {
   constexpr std::uint64_t kElsoMag = 1;
   constexpr std::uint64_t kEsetek = 8000;
   for (std::uint64_t mag = kElsoMag; mag < kElsoMag + kEsetek; ++mag) {
-    const bemenet be = veletlen_bemenet(mag);
+    const bemenet be = teszt::veletlen_bemenet(mag);
     const auto fejlec = fejlec_feltolt(be.semak);
     const tablazat kezdo = tablazat_feltolt(be.semak, fejlec);
     const tablazat motor = fuggoseg_ellenorzes(be.fuggosegek, fejlec, kezdo);

@@ -1,0 +1,170 @@
+// Certificates: every verdict on thousands of random inputs is certified and the certificate
+// passes the checker with the reference chase's verdict; and a table of tampered certificates,
+// each rejected with the line and the reason that a user would be shown.
+#include "certificate/tanusitvany.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "reference/referencia.h"
+#include "support/tablak.h"
+#include "support/veletlen.h"
+
+namespace lossless {
+namespace {
+
+bemenet olvas(const std::string& szoveg) {
+  std::istringstream be(szoveg);
+  bemenet adat;
+  EXPECT_TRUE(beolvas(be, adat));
+  return adat;
+}
+
+TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
+  for (std::uint64_t mag = 1; mag <= 4000; ++mag) {
+    const bemenet be = teszt::veletlen_bemenet(mag);
+    const auto fejlec = fejlec_feltolt(be.semak);
+    const bool ref = vesztesegmentes(
+        referencia::fuggoseg_ellenorzes(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec)));
+    std::stringstream tan;
+    const tanusitvany_osszegzes o = tanusitvany_ir(be, tan);
+    ASSERT_EQ(o.vesztesegmentes, ref) << "seed " << mag;
+    ASSERT_LE(o.lepesek, o.osszevonasok) << "seed " << mag;
+    const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(be, tan);
+    ASSERT_EQ(e.hiba, tanusitvany_hiba::nincs) << "seed " << mag << ", line " << e.sor << ":\n"
+                                               << tan.str();
+    ASSERT_EQ(e.vesztesegmentes, ref) << "seed " << mag;
+  }
+}
+
+// The worked example (lossless) and a lossy input with a name outside the header.
+const std::string kPelda = "A,B\nB,C\nA\nA->C\nB->C\n";
+const std::string kPeldaFej =
+    R"({"format":"lossless-certificate","version":1,"verdict":"lossless","rows":3,"header_columns":3,"columns":3,"dependencies":2})"
+    "\n";
+const std::string kPeldaLepes = "{\"dependency\":2,\"rows\":[1,2],\"column\":3}\n";
+const std::string kPeldaVege = "{\"all_a_row\":1}\n";
+const std::string kVeszteseges = "A,B\nC,D\nX->C,D\n";
+const std::string kVesztesegesFej =
+    R"({"format":"lossless-certificate","version":1,"verdict":"lossy","rows":2,"header_columns":4,"columns":5,"dependencies":1})"
+    "\n";
+const std::string kSor1 = "{\"row\":1,\"values\":[0,0,1,1,1]}\n";
+const std::string kSor2 = "{\"row\":2,\"values\":[2,2,0,0,2]}\n";
+
+TEST(Tanusitvany, WrittenAsDocumented) {
+  std::stringstream tan;
+  tanusitvany_ir(olvas(kPelda), tan);
+  EXPECT_EQ(tan.str(), kPeldaFej + kPeldaLepes + kPeldaVege);
+  std::stringstream tan2;
+  tanusitvany_ir(olvas(kVeszteseges), tan2);
+  EXPECT_EQ(tan2.str(), kVesztesegesFej + kSor1 + kSor2);
+  std::stringstream tan3;
+  tanusitvany_ir(olvas("A->B\n"), tan3);
+  EXPECT_EQ(
+      tan3.str(),
+      R"({"format":"lossless-certificate","version":1,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
+      "\n");
+}
+
+struct Hamisitas {
+  const char* nev;
+  std::string bemenet;
+  std::string tan;
+  tanusitvany_hiba hiba;
+  std::size_t sor;
+  std::string reszlet = {};
+  std::int64_t szam = 0;
+  friend void PrintTo(const Hamisitas& h, std::ostream* os) { *os << h.nev; }
+};
+
+class Hamisitott : public ::testing::TestWithParam<Hamisitas> {};
+
+TEST_P(Hamisitott, RejectedWithLineAndReason) {
+  const Hamisitas& h = GetParam();
+  std::istringstream tan(h.tan);
+  const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(olvas(h.bemenet), tan);
+  EXPECT_EQ(e.hiba, h.hiba);
+  EXPECT_EQ(e.sor, h.sor);
+  EXPECT_EQ(e.reszlet, h.reszlet);
+  EXPECT_EQ(e.szam, h.szam);
+}
+
+std::string csere(std::string s, const std::string& mit, const std::string& mire) {
+  const std::size_t i = s.find(mit);
+  EXPECT_NE(i, std::string::npos) << mit;
+  return s.replace(i, mit.size(), mire);
+}
+
+using H = tanusitvany_hiba;
+const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege;
+const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, Hamisitott,
+    ::testing::Values(
+        Hamisitas{"ervenyes", kPelda, kJo, H::nincs, 0},
+        Hamisitas{"ervenyes_crlf", kPelda, csere(kJo, "}\n{\"all", "}\r\n{\"all"), H::nincs, 0},
+        Hamisitas{"ervenyes_ellenpelda", kVeszteseges, kJoVeszteseges, H::nincs, 0},
+        Hamisitas{"ures", kPelda, "", H::hianyzik, 1},
+        Hamisitas{"nem_json", kPelda, csere(kJo, "{\"dependency\"", "{dependency"), H::rossz_json,
+                  2},
+        Hamisitas{"nem_objektum", kPelda, "[1]\n", H::rossz_json, 1},
+        Hamisitas{"ures_sor", kPelda, kPeldaFej + "\n" + kPeldaVege, H::rossz_json, 2},
+        Hamisitas{"mas_formatum", kPelda, csere(kJo, "lossless-certificate", "x"),
+                  H::rossz_formatum, 1},
+        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":2"),
+                  H::rossz_formatum, 1},
+        Hamisitas{"rossz_itelet", kPelda, csere(kJo, "\"lossless\",", "\"maybe\","),
+                  H::hianyzo_mezo, 1, "verdict"},
+        Hamisitas{"mas_sorszam", kPelda, csere(kJo, "\"rows\":3", "\"rows\":4"), H::mas_meret, 1,
+                  "rows"},
+        Hamisitas{"mas_oszlopszam", kPelda, csere(kJo, "\"columns\":3", "\"columns\":2"),
+                  H::mas_meret, 1, "columns"},
+        Hamisitas{"hianyzo_fuggoseg", kPelda, csere(kJo, "\"dependency\":2,", ""), H::hianyzo_mezo,
+                  2, "dependency"},
+        Hamisitas{"nagy_szam", kPelda,
+                  csere(kJo, "\"dependency\":2", "\"dependency\":18446744073709551615"),
+                  H::tartomanyon_kivul, 2, "dependency"},
+        Hamisitas{"oriasi_szam", kPelda, csere(kJo, "\"dependency\":2", "\"dependency\":1e400"),
+                  H::rossz_json, 2},
+        Hamisitas{"negativ_sor", kPelda, csere(kJo, "[1,2]", "[-1,2]"), H::tartomanyon_kivul, 2,
+                  "rows"},
+        Hamisitas{"tort_oszlop", kPelda, csere(kJo, "\"column\":3", "\"column\":3.0"),
+                  H::hianyzo_mezo, 2, "column"},
+        Hamisitas{"harom_sor", kPelda, csere(kJo, "[1,2]", "[1,2,3]"), H::hianyzo_mezo, 2, "rows"},
+        Hamisitas{"oszlop_tul_nagy", kPelda, csere(kJo, "\"column\":3", "\"column\":4"),
+                  H::tartomanyon_kivul, 2, "column"},
+        Hamisitas{"nem_egyeznek", kPelda, csere(kJo, "[1,2]", "[1,3]"), H::nem_egyeznek, 2, "", 2},
+        Hamisitas{"nem_jobb_oldal", kPelda, csere(kJo, "\"column\":3", "\"column\":2"),
+                  H::nem_jobb_oldal, 2},
+        Hamisitas{"hianyzo_lepes", kPelda, kPeldaFej + kPeldaVege, H::nem_mind_a, 2, "", 3},
+        Hamisitas{"mas_sor_nem_mind_a", kPelda, csere(kJo, "\"all_a_row\":1", "\"all_a_row\":3"),
+                  H::nem_mind_a, 3, "", 2},
+        Hamisitas{"csonka", kPelda, kPeldaFej + kPeldaLepes, H::hianyzik, 3},
+        Hamisitas{"folosleges", kPelda, kJo + kPeldaVege, H::folosleges, 4},
+        // A lossy claim for a lossless input: its relation must break a dependency.
+        Hamisitas{"hamis_ellenpelda", kPelda,
+                  csere(kPeldaFej, "\"lossless\"", "\"lossy\"") +
+                      "{\"row\":1,\"values\":[0,0,1]}\n{\"row\":2,\"values\":[2,0,0]}\n"
+                      "{\"row\":3,\"values\":[0,3,3]}\n",
+                  H::megsertett, 4, "", 1},
+        Hamisitas{"ellenpelda_rovid_sor", kVeszteseges,
+                  csere(kJoVeszteseges, "0,0,1,1,1", "0,0,1,1"), H::tartomanyon_kivul, 2, "values"},
+        Hamisitas{"ellenpelda_nincs_a", kVeszteseges, csere(kJoVeszteseges, "[0,0,1", "[0,1,1"),
+                  H::nincs_a, 2, "", 2},
+        Hamisitas{"ellenpelda_mind_a", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[0,0,0,0,1]"), H::van_mind_a_sor, 2, "", 1},
+        Hamisitas{"ellenpelda_megsertett", kVeszteseges,
+                  csere(kJoVeszteseges, "[2,2,0,0,2]", "[2,2,0,0,1]"), H::megsertett, 3, "", 1},
+        Hamisitas{"ellenpelda_rossz_sorszam", kVeszteseges,
+                  csere(kJoVeszteseges, "\"row\":2", "\"row\":1"), H::rossz_sorszam, 3},
+        Hamisitas{"ellenpelda_ertek_tul_nagy", kVeszteseges,
+                  csere(kJoVeszteseges, "[2,2,0,0,2]", "[2,2,0,0,3]"), H::tartomanyon_kivul, 3,
+                  "values"},
+        Hamisitas{"ellenpelda_csonka", kVeszteseges, kVesztesegesFej + kSor1, H::hianyzik, 3},
+        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 4}),
+    [](const auto& eset) { return std::string(eset.param.nev); });
+
+}  // namespace
+}  // namespace lossless
