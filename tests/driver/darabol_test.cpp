@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace lossless {
 namespace {
 
@@ -10,7 +13,32 @@ struct DarabolEset {
   std::string elvalaszto;
   std::int32_t korlat;
   std::vector<std::string> darabok;
+  friend void PrintTo(const DarabolEset& e, std::ostream* os) {
+    *os << '"' << e.szoveg << "\" at \"" << e.elvalaszto << "\" limit " << e.korlat;
+  }
 };
+
+// A test name from the case's text: letters and digits kept, other bytes spelled out.
+std::string nev(const ::testing::TestParamInfo<DarabolEset>& info) {
+  std::string n;
+  std::string szoveg = info.param.szoveg;
+  szoveg += '_';
+  szoveg += info.param.elvalaszto;
+  for (const char c : szoveg) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') {
+      n.push_back(c);
+    } else {
+      n.append(c == ','   ? "vesszo"
+               : c == ' ' ? "szokoz"
+               : c == '-' ? "kotojel"
+               : c == '>' ? "nyil"
+                          : "x");
+    }
+  }
+  n.push_back('_');
+  n.append(std::to_string(info.index));
+  return n;
+}
 
 class Darabol : public ::testing::TestWithParam<DarabolEset> {};
 
@@ -33,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         DarabolEset{" A , B", ",", 0, {" A ", " B"}},
         // Longer separators: found left to right, never overlapping.
         DarabolEset{"a->b->c", "->", 0, {"a", "b", "c"}}, DarabolEset{"xxx", "xx", 0, {"", "x"}},
-        DarabolEset{"A,B", "", 0, {"A,B"}}));
+        DarabolEset{"A,B", "", 0, {"A,B"}}),
+    nev);
 
 }  // namespace
 }  // namespace lossless
