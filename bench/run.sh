@@ -64,6 +64,24 @@ for family in reversed widerhs duplhs collide repeat groups; do
   done
 done
 
+printf '\nCertificates: lossless, then lossless-explain --certificate and --check on the same input\n'
+printf '(time in s, peak in MiB); the certificate size; the merges of the chase and the steps kept:\n\n'
+printf '| input | lossless | --certificate | --check | size (MiB) | merges | steps |\n'
+printf '|---|---|---|---|---|---|---|\n'
+for entry in "chain 3000" "star 2000" "random 2000" "lossy 2000"; do
+  read -r family n <<<"$entry"
+  "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+  read -r t mem < <(best "$work/in.txt")
+  read -r tc mc _ < <("$bin/lossless_meres" "$bin/lossless-explain" --certificate "$work/c.jsonl" "$work/in.txt")
+  read -r tk mk st < <("$bin/lossless_meres" "$bin/lossless-explain" --check "$work/c.jsonl" "$work/in.txt")
+  [ "$st" = 0 ] || echo "check failed for $entry"
+  size=$(awk -v b="$(wc -c < "$work/c.jsonl")" 'BEGIN { printf "%.1f", b / 1048576 }')
+  read -r merges steps < <("$bin/lossless_tanusitvany_adatok" "$work/in.txt")
+  [ "$(head -c 60 "$work/c.jsonl" | grep -c lossy)" = 1 ] && steps="(lossy)"
+  printf '| %s %s | %s / %.0f | %s / %.0f | %s / %.0f | %s | %s | %s |\n' "$family" "$n" "$t" "$mem" \
+    "$tc" "$mc" "$tk" "$mk" "$size" "$merges" "$steps"
+done
+
 printf '\nLarge inputs: one line of 50 MB (a schema of 5.6 million names), a million short lines:\n\n'
 printf '| input | time (s) | peak (MiB) |\n|---|---|---|\n'
 for entry in "longline 50" "lines 1000000"; do

@@ -59,7 +59,7 @@ inline const std::vector<std::string>& utkozo_nevek() {
 inline bemenet veletlen_bemenet(std::uint64_t mag) {
   generalo g{std::mt19937_64(mag)};
   bemenet be;
-  switch (mag % 8) {
+  switch (mag % 9) {
     case 4: {  // long left sides, right sides in reverse order, duplicated dependencies
       const std::size_t n = g.szam(2, 9);
       for (std::size_t i = g.szam(1, 6); i > 0; --i) be.semak.push_back({"P"});
@@ -89,6 +89,18 @@ inline bemenet veletlen_bemenet(std::uint64_t mag) {
         jobb.insert(jobb.end(), jobb.begin(), jobb.end());
         be.fuggosegek.push_back({bal, jobb});
       }
+      break;
+    }
+    case 7: {  // left sides of more than four names, whose classes short ones keep merging
+      const std::size_t nevek = g.szam(6, 8);
+      for (std::size_t i = g.szam(6, 16); i > 0; --i) be.semak.push_back(g.lista(2, 6, nevek));
+      for (std::size_t i = g.szam(1, 3); i > 0; --i) {
+        be.fuggosegek.push_back({g.lista(5, nevek, nevek), g.lista(1, 2, nevek)});
+      }
+      for (std::size_t i = g.szam(2, 6); i > 0; --i) {
+        be.fuggosegek.push_back({g.lista(0, 2, nevek), g.lista(1, 3, nevek)});
+      }
+      std::shuffle(be.fuggosegek.begin(), be.fuggosegek.end(), g.gen);
       break;
     }
     case 6: {  // names that collide in the index
