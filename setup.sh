@@ -3,7 +3,7 @@
 # also what the CI run needs (clang and its sanitizer runtime, the static checkers, the Windows
 # cross compilers and wine). Called by the README's commands and by .ci/run.
 set -euo pipefail
-needed=(g++ cmake make libgtest-dev libcli11-dev nlohmann-json3-dev)
+needed=(g++ cmake make libgtest-dev libcli11-dev nlohmann-json3-dev chromium)
 if [ "${1:-}" = ci ]; then
   needed+=(clang libclang-rt-14-dev clang-format clang-tidy cppcheck g++-mingw-w64-x86-64-posix
     g++-mingw-w64-i686-posix wine64 file man-db)

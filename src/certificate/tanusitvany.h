@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "driver/futtatas.h"
+#include "tableau/hajsza.h"
 #include "tableau/tableau.h"
 
 namespace lossless {
@@ -34,6 +35,18 @@ struct tanusitvany_osszegzes {
 
 // Writes the certificate of the input's verdict. Streams: nothing is held as a JSON document.
 tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki);
+
+// The verdict with its reason, for the explanation: on a lossless input the lowest all-"a" row
+// and the steps it needs (as in the certificate), on a lossy one the final tableau.
+struct levezetes {
+  bool vesztesegmentes = false;
+  std::int32_t mind_a_sor = -1;     // 0-based
+  std::vector<osszevonas> lepesek;  // in the chase's order; rows and columns 0-based
+  std::size_t osszevonasok = 0;     // all merges of the chase
+  tablazat vegso;                   // the final tableau (the header's columns)
+};
+
+levezetes levezet(const bemenet& be);
 
 // What is wrong with a certificate; the companion's message table words each kind.
 enum class tanusitvany_hiba {

@@ -68,6 +68,24 @@ void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, std::size_t sorok,
 
 }  // namespace
 
+levezetes levezet(const bemenet& be) {
+  const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+  const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+  std::vector<osszevonas> naplo;
+  hajsza_eredmeny e = hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), &naplo);
+  levezetes l;
+  l.vesztesegmentes = e.mind_a_sor >= 0;
+  l.mind_a_sor = e.mind_a_sor;
+  l.osszevonasok = naplo.size();
+  if (l.vesztesegmentes) {
+    for (const std::size_t i : lepesek_kivalaszt(k, be.semak.size(), naplo, e.mind_a_sor)) {
+      l.lepesek.push_back(naplo.at(i));
+    }
+  }
+  l.vegso = std::move(e.vegso);
+  return l;
+}
+
 tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
   const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);

@@ -36,10 +36,15 @@ void sor_besorol(std::string_view sor, bemenet& be) {
 bool beolvas(std::istream& be, bemenet& adat) {
   sor_olvaso olvaso(be);
   std::string sor;
-  for (;;) {
+  for (std::size_t sorszam = 1;; ++sorszam) {
     const sor_olvaso::allapot all = olvaso.olvas(sor);
     if (all == sor_olvaso::allapot::hiba) return false;
-    if (!sor.empty()) sor_besorol(sor, adat);
+    if (!sor.empty()) {
+      const std::size_t fuggosegek = adat.fuggosegek.size();
+      sor_besorol(sor, adat);
+      (adat.fuggosegek.size() > fuggosegek ? adat.fuggoseg_sorok : adat.sema_sorok)
+          .push_back(sorszam);
+    }
     if (all == sor_olvaso::allapot::vege) return true;
   }
 }

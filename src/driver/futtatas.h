@@ -18,6 +18,9 @@ namespace lossless {
 struct bemenet {
   std::vector<sema> semak;
   std::vector<fuggoseg> fuggosegek;
+  // The input line (1-based) of each schema and dependency; kept by `beolvas` only.
+  std::vector<std::size_t> sema_sorok;
+  std::vector<std::size_t> fuggoseg_sorok;
 };
 
 // Sorts one non-empty line into `be`: a dependency when it holds "->", else a schema.

@@ -1,12 +1,16 @@
-// `lossless-explain`: certificates of the verdict and their checker.
+// `lossless-explain`: why a decomposition is or is not lossless, for a person and for a checker.
 //
-//   lossless-explain [--lang hu|en] --certificate CERT INPUT
-//   lossless-explain [--lang hu|en] --check CERT INPUT
+//   lossless-explain [--lang hu|en] [--color auto|always|never] INPUT   the chase in the terminal
+//   lossless-explain [--lang hu|en] --html FILE INPUT                   the same as a web page
+//   lossless-explain [--lang hu|en] --certificate CERT INPUT            a certificate of the
+//   verdict lossless-explain [--lang hu|en] --check CERT INPUT                  checks a
+//   certificate
 //
 // Status 0: done, or the certificate is valid; 1: a file, memory or certificate failure; 2: wrong
 // usage. Results go to standard output, failures to standard error.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
@@ -14,12 +18,15 @@
 #include "certificate/tanusitvany.h"
 #include "driver/fajlok.h"
 #include "driver/futtatas.h"
+#include "explain/magyarazat.h"
 #include "explain/szovegek.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -39,8 +46,27 @@ struct beallitasok {
   nyelv ny = nyelv::hu;
   std::string tanusitvany_ki;
   std::string tanusitvany_be;
+  std::string html;
   std::string bemenet_ut;
+  bool szines = false;
 };
+
+// Writes `tartalom` whole or not at all: to a new file beside `cel`, renamed over it at the end.
+// False when `cel` is the input or the writing fails; `ugyanaz` tells the first case.
+bool egeszben_ir(const std::string& cel, const bemeneti_fajl& be, const std::string& bemenet_ut,
+                 const std::string& tartalom, bool& ugyanaz) {
+  const auto cel_az = ut_azonosito(cel.c_str());
+  const auto forras = be.azonosito();
+  ugyanaz =
+      cel_az && ((forras && *cel_az == *forras) || cel_az == ut_azonosito(bemenet_ut.c_str()));
+  if (ugyanaz) return false;
+  kimeneti_fajl ki;
+  if (!ki.ideiglenes(cel)) return false;
+  std::ostream folyam(&ki);
+  folyam.write(tartalom.data(), static_cast<std::streamsize>(tartalom.size()));
+  folyam.flush();
+  return folyam && ki.athelyez();
+}
 
 int futtat_parancs(const beallitasok& b) {
   const nyelv ny = b.ny;
@@ -56,6 +82,22 @@ int futtat_parancs(const beallitasok& b) {
   const auto itelet = [&](bool igen) {
     return szoveget(ny, igen ? szoveg::vesztesegmentes : szoveg::nem_vesztesegmentes);
   };
+
+  if (b.tanusitvany_ki.empty() && b.tanusitvany_be.empty()) {
+    const magyarazat m = magyaraz(adat);
+    if (b.html.empty()) {
+      std::cout << szoveges(m, ny, b.szines);
+      std::cout.flush();
+      return std::cout ? kRendben : kHiba;
+    }
+    bool ugyanaz = false;
+    if (!egeszben_ir(b.html, be, b.bemenet_ut, html_oldal(m, ny), ugyanaz)) {
+      return hiba(ugyanaz ? szoveget(ny, szoveg::ugyanaz_a_fajl)
+                          : szoveget(ny, szoveg::html_nem_irhato, b.html));
+    }
+    std::cout << szoveget(ny, szoveg::html_kesz, b.html) << '\n';
+    return kRendben;
+  }
 
   if (!b.tanusitvany_ki.empty()) {
     // Renaming over the input would replace it: refused, however the paths spell it.
@@ -109,29 +151,47 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   beallitasok b;
-  CLI::App app{"Certificates of the lossless-join verdict of `lossless`, and their checker.",
-               "lossless-explain"};
+  CLI::App app{
+      "Why a decomposition is or is not lossless: the chase step by step in the terminal "
+      "or as a web page, and a certificate of the verdict with its checker.",
+      "lossless-explain"};
   std::string nyelv_nev = "hu";
-  app.add_option("--lang", nyelv_nev, "language of the messages: hu (default) or en")
+  std::string szin = "auto";
+  app.add_option("--lang", nyelv_nev, "language of the texts: hu (default) or en")
       ->check(CLI::IsMember({"hu", "en"}));
+  auto* szin_opcio =
+      app.add_option("--color", szin,
+                     "colours in the terminal: auto (default: on a terminal, unless NO_COLOR is "
+                     "set), always or never")
+          ->check(CLI::IsMember({"auto", "always", "never"}));
+  auto* html = app.add_option("--html", b.html, "write the explanation as a web page to FILE")
+                   ->type_name("FILE");
   auto* ir = app.add_option("--certificate", b.tanusitvany_ki,
                             "write the certificate of INPUT's verdict to CERT")
                  ->type_name("CERT");
   auto* ell =
       app.add_option("--check", b.tanusitvany_be, "check CERT against INPUT")->type_name("CERT");
   ir->excludes(ell);
+  html->excludes(ir)->excludes(ell);
+  szin_opcio->excludes(html)->excludes(ir)->excludes(ell);
   app.add_option("INPUT", b.bemenet_ut, "the input file of `lossless`")->required();
   try {
     app.parse(argc, argv);
-    if (ir->count() + ell->count() != 1) {
-      throw CLI::RequiredError("--certificate or --check");
-    }
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return kHasznalat;
   }
+#ifdef _WIN32
+  const bool terminal = _isatty(_fileno(stdout)) != 0;
+#else
+  const bool terminal = isatty(STDOUT_FILENO) != 0;
+#endif
+  // NO_COLOR (no-color.org) turns colours off whatever else is asked.
+  const char* no_color = std::getenv("NO_COLOR");
+  b.szines = (no_color == nullptr || *no_color == '\0') &&
+             (szin == "always" || (szin == "auto" && terminal));
   b.ny = nyelv_nev == "en" ? nyelv::en : nyelv::hu;
   try {
     return futtat_parancs(b);

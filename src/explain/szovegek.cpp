@@ -12,7 +12,7 @@ struct par {
 };
 
 const par& bejegyzes(szoveg sz) {
-  static const std::array<par, 12> tabla = {{
+  static constexpr std::array<par, static_cast<std::size_t>(szoveg::szama_)> tabla = {{
       {"A tanúsítvány elkészült: {1} ({2})", "Certificate written: {1} ({2})"},
       {"A tanúsítvány érvényes: {1}", "The certificate is valid: {1}"},
       {"A tanúsítvány érvénytelen, {1}. sor: {2}", "The certificate is invalid, line {1}: {2}"},
@@ -21,23 +21,76 @@ const par& bejegyzes(szoveg sz) {
       {"A tanúsítvány nem nyitható meg: {1}", "Cannot open the certificate: {1}"},
       {"A tanúsítvány olvasása nem sikerült", "Reading the certificate failed"},
       {"A tanúsítvány nem írható: {1}", "Cannot write the certificate: {1}"},
-      {"A bemeneti fájl és a tanúsítvány ugyanaz a fájl",
-       "The input file and the certificate are the same file"},
+      {"A bemenet és a kimenet ugyanaz a fájl", "The input and the output are the same file"},
       {"Nincs elég memória", "Out of memory"},
       {"veszteségmentes", "lossless"},
       {"nem veszteségmentes", "not lossless"},
+      {"A magyarázat elkészült: {1}", "Explanation written: {1}"},
+      {"A magyarázat nem írható: {1}", "Cannot write the explanation: {1}"},
+      {"Sémák (a táblázat sorai):", "Schemas (the tableau's rows):"},
+      {"Függőségek:", "Dependencies:"},
+      {"({1}. sor)", "(line {1})"},
+      {"Egyik séma sem tartalmazza, saját oszlopuk van, ahol minden sor a saját „b”-jével indul: "
+       "{1}",
+       "In no schema, each with a column of its own where every row starts with its own \"b\": "
+       "{1}"},
+      {"Kezdő táblázat:", "Initial tableau:"},
+      {"{1}. menet", "Pass {1}"},
+      {"  {1} ({2}. függőség): a(z) {3}. és {4}. sor egyezik a bal oldalán; {5} oszlop: {6} "
+       "helyére {7} kerül, itt: {8}. sor",
+       "  {1} (dependency {2}): rows {3} and {4} agree on its left side; column {5}: {6} gives way "
+       "to {7} in rows {8}"},
+      {"  Ez a menet semmit sem változtatott: a hajsza véget ér.",
+       "  This pass changed nothing: the chase ends."},
+      {"A táblázat a(z) {1}. menet után:", "Tableau after pass {1}:"},
+      {"Ítélet: {1}", "Verdict: {1}"},
+      {"A(z) {1}. sor csupa „a”. Ehhez a hajsza {3} összevonásából {2} kell:",
+       "Row {1} holds only \"a\". It needs {2} of the chase's {3} merges:"},
+      {"  {1}. A(z) {2}. és {3}. sor egyezik a(z) {4} ({5}. függőség) bal oldalán, így {6} "
+       "oszlopukban a jel egy lesz.",
+       "  {1}. Rows {2} and {3} agree on the left side of {4} (dependency {5}), so their symbols "
+       "in column {6} become one."},
+      {"  Egy lépés sem kell: ez a sor kezdettől csupa „a”.",
+       "  No step is needed: the row holds only \"a\" from the start."},
+      {"A végső táblázat relációként olvasva (minden jel egy érték) kielégíti az összes "
+       "függőséget, mégsem tartalmazza a csupa „a” sort, amelyet a sémákra vett vetületeinek "
+       "összekapcsolása tartalmaz. Ahol az egyes sorokból hiányzik az „a”:",
+       "Read as a relation (each symbol a value), the final tableau satisfies every dependency, "
+       "yet it lacks the all-\"a\" tuple that the join of its projections onto the schemas holds. "
+       "Where each row lacks \"a\":"},
+      {"  {1}. sor: {2}", "  row {1}: {2}"},
+      {"Nincs séma: a táblázatnak nincs sora, így egyik sora sem lehet csupa „a”.",
+       "No schemas: the tableau has no rows, so none can be all \"a\"."},
+      {"Kimaradt: a kezdő táblázat, a menetek és a táblázatok. A táblázat {1} sor × {2} oszlop, a "
+       "lépésenkénti magyarázat legfeljebb {3} sorig és {3} oszlopig készül, mert nagyobb táblázat "
+       "képernyőn már nem követhető.",
+       "Left out: the initial tableau, the passes and the tableaux. The tableau has {1} rows x {2} "
+       "columns; the step-by-step explanation is given up to {3} rows and {3} columns, since a "
+       "larger tableau cannot be followed on a screen."},
+      {"Az első {1}:", "The first {1}:"},
+      {"{1} sorból összesen {2} cellában hiányzik az „a”.",
+       "{1} rows lack \"a\" in {2} cells in all."},
+      {"sor", "row"},
+      {"Miért ez az ítélet?", "Why this verdict?"},
+      {"Lépések", "Steps"},
+      {"◀ Előző", "◀ Previous"},
+      {"Következő ▶", "Next ▶"},
+      {"{1}. lépés / {2}", "Step {1} of {2}"},
+      {"Kezdő táblázat", "Initial tableau"},
+      {"Végső táblázat", "Final tableau"},
+      {"Bemenet", "Input"},
   }};
+  static_assert(tabla.back().hu != nullptr, "a text without its words");
   return tabla.at(static_cast<std::size_t>(sz));
 }
 
-std::string kitolt(std::string_view minta, std::string_view a1, std::string_view a2) {
+std::string kitolt(std::string_view minta, const std::vector<std::string>& arg) {
   std::string ki;
   for (std::size_t i = 0; i < minta.size(); ++i) {
-    if (minta.substr(i, 3) == "{1}") {
-      ki += a1;
-      i += 2;
-    } else if (minta.substr(i, 3) == "{2}") {
-      ki += a2;
+    if (minta.at(i) == '{' && i + 2 < minta.size() && minta.at(i + 2) == '}' &&
+        minta.at(i + 1) >= '1' && minta.at(i + 1) <= '9') {
+      const auto n = static_cast<std::size_t>(minta.at(i + 1) - '1');
+      if (n < arg.size()) ki += arg.at(n);
       i += 2;
     } else {
       ki += minta.at(i);
@@ -46,11 +99,20 @@ std::string kitolt(std::string_view minta, std::string_view a1, std::string_view
   return ki;
 }
 
+std::string kitolt(std::string_view minta, std::string_view a1, std::string_view a2) {
+  return kitolt(minta, std::vector<std::string>{std::string(a1), std::string(a2)});
+}
+
 }  // namespace
 
 std::string szoveget(nyelv ny, szoveg sz, std::string_view a1, std::string_view a2) {
   const par& p = bejegyzes(sz);
   return kitolt(ny == nyelv::hu ? p.hu : p.en, a1, a2);
+}
+
+std::string szoveget(nyelv ny, szoveg sz, const std::vector<std::string>& arg) {
+  const par& p = bejegyzes(sz);
+  return kitolt(ny == nyelv::hu ? p.hu : p.en, arg);
 }
 
 std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {

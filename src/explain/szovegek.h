@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "certificate/tanusitvany.h"
 
@@ -24,10 +25,44 @@ enum class szoveg {
   nincs_memoria,
   vesztesegmentes,
   nem_vesztesegmentes,
+  html_kesz,        // {1}: the page's path
+  html_nem_irhato,  // {1}: the path
+  // The explanation.
+  semak_cim,
+  fuggosegek_cim,
+  sor_hivatkozas,  // {1}: the input line
+  kulso_oszlopok,  // {1}: the names
+  kezdo_tablazat,
+  menet,     // {1}
+  valtozas,  // {1} dependency as written, {2} its number, {3} {4} rows, {5} column, {6} old, {7}
+             // new, {8} rows
+  nincs_valtozas,
+  menet_utan,    // {1}
+  itelet,        // {1}
+  mind_a,        // {1} row, {2} steps kept, {3} merges
+  lepes_szoval,  // {1} number, {2} {3} rows, {4} dependency as written, {5} its number, {6} column
+  nincs_lepes,
+  ellenpelda,
+  sor_hianyzik,  // {1} row, {2} columns
+  nincs_sema,
+  nagy,            // {1} rows, {2} columns, {3} the limit
+  elso_lepesek,    // {1}
+  hianyzo_osszeg,  // {1} rows, {2} cells
+  sor_fejlec,      // the label of the row numbers' column
+  oldal_cim,
+  lepesek_cim,
+  elozo,
+  kovetkezo,
+  lepes_n,  // {1} step, {2} of
+  kezdo_lepes,
+  vegso_tablazat,
+  bemenet_cim,
+  szama_,  // the number of texts
 };
 
-// The text with {1}, {2} replaced by the arguments.
+// The text with {1}, {2}, ... replaced by the arguments.
 std::string szoveget(nyelv ny, szoveg sz, std::string_view a1 = {}, std::string_view a2 = {});
+std::string szoveget(nyelv ny, szoveg sz, const std::vector<std::string>& arg);
 
 // Why a certificate is invalid, in words.
 std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e);

@@ -158,7 +158,7 @@ case "$case_name" in
     ln -s v.txt cert.jsonl
     console=$("$exe" --lang en --certificate cert.jsonl v.txt 2>&1)
     status=$?
-    expect 1 "The input file and the certificate are the same file"
+    expect 1 "The input and the output are the same file"
     input_untouched
     [ -L cert.jsonl ] || fail "the link was replaced"
     ;;

@@ -8,6 +8,8 @@
 #   EXPECT_STATUS         the exit status
 #   EXPECT_STDOUT         standard output, exactly (a line end is added unless it is empty)
 #   EXPECT_STDERR         standard error, exactly (likewise); USAGE: a usage message
+#   EXPECT_STDOUT_FILE    a golden file for standard output, instead of EXPECT_STDOUT
+#   ENV                   NAME=VALUE set for the run
 #   EXPECT_CERT           a golden file for WORK/cert.jsonl, or UNCHANGED (as CERT_BEFORE), NONE,
 #                         or ANY (not checked)
 #   ROUNDTRIP             instead of one run: --certificate, then --check; both must succeed and
@@ -31,7 +33,11 @@ endif()
 
 function(run_once args_text out_status out_stdout out_stderr)
   string(REPLACE "|" ";" args "${args_text}")
-  execute_process(COMMAND ${emulator} "${EXE}" ${args}
+  set(env_prefix "")
+  if(DEFINED ENV)
+    set(env_prefix ${CMAKE_COMMAND} -E env "${ENV}")
+  endif()
+  execute_process(COMMAND ${env_prefix} ${emulator} "${EXE}" ${args}
     WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE status
     OUTPUT_FILE "${WORK}/stdout.txt"
@@ -71,7 +77,18 @@ if(EXPECT_STDERR STREQUAL "USAGE")
   set(EXPECT_STDERR "${e}")
   string(REGEX REPLACE "\n$" "" EXPECT_STDERR "${EXPECT_STDERR}")
 endif()
+if(DEFINED EXPECT_STDOUT_FILE)
+  file(READ "${EXPECT_STDOUT_FILE}" want_hex HEX)
+  file(READ "${WORK}/stdout.txt" got_hex HEX)
+  if(NOT got_hex STREQUAL want_hex)
+    fail("standard output differs from ${EXPECT_STDOUT_FILE}:\n${o}")
+  endif()
+  set(stdout_checked ON)
+endif()
 foreach(stream STDOUT STDERR)
+  if(stream STREQUAL "STDOUT" AND stdout_checked)
+    continue()
+  endif()
   set(want "${EXPECT_${stream}}")
   if(NOT want STREQUAL "")
     string(APPEND want "\n")

@@ -1,0 +1,381 @@
+// The explanation as one self-contained web page: inline CSS and a small script, nothing
+// fetched. Without the script the page shows every step and the tableau after each pass; with
+// it a viewer shows the tableau after any step (buttons, arrow keys, the step list, #step-N).
+// Every text from the input is HTML-escaped.
+#include <string>
+
+#include "explain/magyarazat.h"
+
+namespace lossless {
+namespace {
+
+std::string esc(const std::string& s) {
+  std::string ki;
+  for (const char c : s) {
+    switch (c) {
+      case '&':
+        ki += "&amp;";
+        break;
+      case '<':
+        ki += "&lt;";
+        break;
+      case '>':
+        ki += "&gt;";
+        break;
+      case '"':
+        ki += "&quot;";
+        break;
+      case '\'':
+        ki += "&#39;";
+        break;
+      default:
+        ki += c;
+    }
+  }
+  return ki;
+}
+
+// A symbol with its subscripts: a<sub>3</sub>, b<sub>12,3</sub>.
+std::string jel_html(const szimbolum& s) {
+  std::string ki = s.a() ? "a<sub>" : "b<sub>";
+  if (!s.a()) ki += std::to_string(s.sor) + ",";
+  return ki + std::to_string(s.oszlop) + "</sub>";
+}
+
+constexpr const char* kStilus = R"CSS(
+body{font-family:system-ui,-apple-system,"Segoe UI",sans-serif;margin:1.5rem auto;max-width:72rem;padding:0 1rem;color:#1b1f24;line-height:1.45}
+h1{font-size:1.6rem;margin:.2rem 0}h2{font-size:1.2rem;margin-top:1.6rem;border-bottom:1px solid #d0d7de}
+header{padding:1rem 1.2rem;border-radius:.5rem;background:#f6f8fa;border:1px solid #d0d7de}
+header.igen h1{color:#116329}header.nem h1{color:#a40e26}
+table.tablazat{border-collapse:collapse;margin:.5rem 0;font-family:ui-monospace,Menlo,Consolas,monospace}
+.tablazat th,.tablazat td{border:1px solid #d0d7de;padding:.2rem .55rem;text-align:left}
+.tablazat th{background:#f6f8fa}.tablazat td.a{background:#dafbe1}.tablazat td.valtozott{background:#fff3b0;outline:2px solid #d4a72c}
+ol.lepesek li{margin:.25rem 0}ol.lepesek li.aktiv{background:#ddf4ff;border-radius:.3rem}
+.nezo{position:sticky;top:0;background:#fff;border:1px solid #d0d7de;border-radius:.5rem;padding:.6rem 1rem;margin:.6rem 0}
+.nezo button{font-size:1rem;padding:.2rem .8rem}.kod{font-family:ui-monospace,Menlo,Consolas,monospace}
+.js ol.lepesek table,.js ol.lepesek p{display:none}
+@media print{.nezo,button{display:none}.js ol.lepesek table{display:table}.js ol.lepesek p{display:block}header{border:0;background:none}a{color:inherit;text-decoration:none}}
+)CSS";
+
+constexpr const char* kSzkript = R"JS(
+(function () {
+  var d = JSON.parse(document.getElementById('adat').textContent);
+  var nezo = document.getElementById('nezo');
+  var tbody = document.querySelector('#nezo-tabla tbody');
+  var hol = document.getElementById('hol');
+  var n = d.lepesek.length, most = 0;
+  nezo.hidden = false;
+  document.body.classList.add('js');
+  function allapot(k) {
+    var t = d.kezdo.map(function (r) { return r.slice(); });
+    var uj = {};
+    for (var i = 0; i < k; i++) {
+      var l = d.lepesek[i];
+      l.sorok.forEach(function (r) {
+        t[r][l.oszlop] = l.uj;
+        if (i === k - 1) uj[r + ',' + l.oszlop] = true;
+      });
+    }
+    return { t: t, uj: uj };
+  }
+  function jel(s) {
+    var td = document.createElement('td');
+    var sub = document.createElement('sub');
+    td.textContent = s.charAt(0);
+    sub.textContent = s.slice(1);
+    td.appendChild(sub);
+    if (s.charAt(0) === 'a') td.className = 'a';
+    return td;
+  }
+  function mutat(k) {
+    most = Math.max(0, Math.min(n, k));
+    var a = allapot(most);
+    tbody.textContent = '';
+    a.t.forEach(function (sor, r) {
+      var tr = document.createElement('tr');
+      var th = document.createElement('th');
+      th.textContent = String(r + 1);
+      tr.appendChild(th);
+      sor.forEach(function (s, c) {
+        var td = jel(s);
+        if (a.uj[r + ',' + c]) td.classList.add('valtozott');
+        tr.appendChild(td);
+      });
+      tbody.appendChild(tr);
+    });
+    hol.textContent = d.szovegek.lepes.replace('{1}', most).replace('{2}', n);
+    document.getElementById('nezo-leiras').innerHTML =
+      document.getElementById('leiras-' + most).innerHTML;
+    document.querySelectorAll('ol.lepesek li').forEach(function (li) {
+      li.classList.toggle('aktiv', li.id === 'step-' + most);
+    });
+  }
+  function ugrik(k) { location.hash = '#step-' + Math.max(0, Math.min(n, k)); }
+  function hashbol() {
+    var m = /^#step-(\d+)$/.exec(location.hash);
+    mutat(m ? parseInt(m[1], 10) : 0);
+  }
+  document.getElementById('elozo').addEventListener('click', function () { ugrik(most - 1); });
+  document.getElementById('kovetkezo').addEventListener('click', function () { ugrik(most + 1); });
+  document.addEventListener('keydown', function (e) {
+    if (e.key === 'ArrowLeft') { ugrik(most - 1); e.preventDefault(); }
+    if (e.key === 'ArrowRight') { ugrik(most + 1); e.preventDefault(); }
+  });
+  window.addEventListener('hashchange', hashbol);
+  hashbol();
+  // A deep link opens with the viewer in sight rather than the step's line in the list.
+  if (location.hash) window.addEventListener('load', function () { nezo.scrollIntoView(); });
+})();
+)JS";
+
+class lap {
+ public:
+  lap(const magyarazat& m, nyelv ny) : m_(m), ny_(ny) {}
+
+  std::string fut() {
+    ki_ += "<!DOCTYPE html>\n<html lang=\"";
+    ki_ += ny_ == nyelv::hu ? "hu" : "en";
+    ki_ +=
+        "\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    ki_ += esc(t(szoveg::oldal_cim) + " " + itelet());
+    ki_ += "</title>\n<style>";
+    ki_ += kStilus;
+    ki_ += "</style>\n</head>\n<body>\n";
+    fejlec();
+    bemenet();
+    if (m_.kicsi && !m_.kezdo.empty()) hajsza();
+    ki_ += "</body>\n</html>\n";
+    return ki_;
+  }
+
+ private:
+  std::string t(szoveg sz, const std::vector<std::string>& arg = {}) const {
+    return szoveget(ny_, sz, arg);
+  }
+  std::string itelet() const {
+    return t(m_.ok.vesztesegmentes ? szoveg::vesztesegmentes : szoveg::nem_vesztesegmentes);
+  }
+  std::string nev(std::size_t c) const { return esc(nev_kiir(m_.oszlopok.at(c))); }
+  std::string fuggoseg(std::size_t d) const {
+    return "<span class=\"kod\">" + esc(nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(d)))) +
+           "</span>";
+  }
+
+  void tabla(const nyom_tablazat& tab, const nyom_tablazat* elotte, const char* id = nullptr) {
+    ki_ += "<table class=\"tablazat\"";
+    if (id != nullptr) ki_ += std::string(" id=\"") + id + "\"";
+    ki_ += "><thead><tr><th>" + esc(t(szoveg::sor_fejlec)) + "</th>";
+    for (std::size_t c = 0; c < m_.oszlopok.size(); ++c) ki_ += "<th>" + nev(c) + "</th>";
+    ki_ += "</tr></thead><tbody>";
+    for (std::size_t r = 0; r < tab.size(); ++r) {
+      ki_ += "<tr><th>" + std::to_string(r + 1) + "</th>";
+      for (std::size_t c = 0; c < tab.at(r).size(); ++c) {
+        const szimbolum& x = tab.at(r).at(c);
+        std::string osztaly = x.a() ? "a" : "";
+        if (elotte != nullptr && !(elotte->at(r).at(c) == x)) {
+          osztaly += osztaly.empty() ? "valtozott" : " valtozott";
+        }
+        ki_ += osztaly.empty() ? "<td>" : "<td class=\"" + osztaly + "\">";
+        ki_ += jel_html(x) + "</td>";
+      }
+      ki_ += "</tr>";
+    }
+    ki_ += "</tbody></table>\n";
+  }
+
+  void fejlec() {
+    ki_ += std::string("<header class=\"") + (m_.ok.vesztesegmentes ? "igen" : "nem") + "\">\n";
+    ki_ += "<h1>" + esc(t(szoveg::itelet, {itelet()})) + "</h1>\n";
+    const levezetes& ok = m_.ok;
+    if (!m_.kicsi) {
+      ki_ += "<p>" +
+             esc(t(szoveg::nagy, {std::to_string(m_.be.semak.size()),
+                                  std::to_string(m_.oszlopok.size()), std::to_string(kKorlat)})) +
+             "</p>\n";
+    }
+    if (m_.be.semak.empty()) {
+      ki_ += "<p>" + esc(t(szoveg::nincs_sema)) + "</p>\n</header>\n";
+      return;
+    }
+    if (ok.vesztesegmentes) {
+      ki_ += "<p>" +
+             esc(t(szoveg::mind_a,
+                   {std::to_string(ok.mind_a_sor + 1), std::to_string(ok.lepesek.size()),
+                    std::to_string(ok.osszevonasok)})) +
+             "</p>\n<ol>\n";
+      const std::size_t db =
+          m_.kicsi ? ok.lepesek.size() : std::min<std::size_t>(ok.lepesek.size(), 10);
+      for (std::size_t i = 0; i < db; ++i) {
+        const osszevonas& l = ok.lepesek.at(i);
+        const auto d = static_cast<std::size_t>(l.fuggoseg);
+        std::string s =
+            t(szoveg::lepes_szoval, {"", std::to_string(l.egyik + 1), std::to_string(l.masik + 1),
+                                     "\x01", std::to_string(d + 1), "\x02"});
+        s = esc(s.substr(s.find_first_not_of(" .")));
+        s.replace(s.find('\x01'), 1, fuggoseg(d));
+        s.replace(s.find('\x02'), 1, nev(static_cast<std::size_t>(l.oszlop)));
+        ki_ += "<li>" + s + "</li>\n";
+      }
+      ki_ += "</ol>\n</header>\n";
+      return;
+    }
+    ki_ += "<p>" + esc(t(szoveg::ellenpelda)) + "</p>\n";
+    if (!m_.kicsi) {
+      ki_ += "<p>" +
+             esc(t(szoveg::hianyzo_osszeg,
+                   {std::to_string(m_.be.semak.size()), std::to_string(m_.hianyzo_db)})) +
+             "</p>\n";
+    } else {
+      ki_ += "<ul>\n";
+      for (std::size_t r = 0; r < m_.hianyzo_a.size(); ++r) {
+        std::string nevek;
+        for (const std::size_t c : m_.hianyzo_a.at(r)) {
+          if (!nevek.empty()) nevek += ", ";
+          nevek += nev(c);
+        }
+        std::string s = t(szoveg::sor_hianyzik, {std::to_string(r + 1), "\x01"});
+        s = esc(s.substr(s.find_first_not_of(' ')));
+        s.replace(s.find('\x01'), 1, nevek);
+        ki_ += "<li>" + s + "</li>\n";
+      }
+      ki_ += "</ul>\n";
+    }
+    if (m_.kicsi && !m_.menet_utan.empty()) tabla(m_.menet_utan.back(), nullptr);
+    ki_ += "</header>\n";
+  }
+
+  void bemenet() {
+    ki_ += "<section id=\"bemenet\">\n<h2>" + esc(t(szoveg::bemenet_cim)) + "</h2>\n";
+    ki_ += "<h3>" + esc(t(szoveg::semak_cim)) + "</h3>\n<ol>\n";
+    for (std::size_t i = 0; i < m_.be.semak.size(); ++i) {
+      std::string s;
+      for (std::size_t j = 0; j < m_.be.semak.at(i).size(); ++j) {
+        if (j) s += ',';
+        s += m_.be.semak.at(i).at(j);
+      }
+      ki_ += "<li><span class=\"kod\">" + esc(nev_kiir(s)) + "</span> " +
+             esc(t(szoveg::sor_hivatkozas, {std::to_string(m_.be.sema_sorok.at(i))})) + "</li>\n";
+    }
+    ki_ += "</ol>\n<h3>" + esc(t(szoveg::fuggosegek_cim)) + "</h3>\n<ol>\n";
+    for (std::size_t d = 0; d < m_.be.fuggosegek.size(); ++d) {
+      ki_ += "<li>" + fuggoseg(d) + " " +
+             esc(t(szoveg::sor_hivatkozas, {std::to_string(m_.be.fuggoseg_sorok.at(d))})) +
+             "</li>\n";
+    }
+    ki_ += "</ol>\n";
+    if (m_.oszlopok.size() > m_.fejlec) {
+      std::string nevek;
+      for (std::size_t c = m_.fejlec; c < m_.oszlopok.size(); ++c) {
+        if (c > m_.fejlec) nevek += ", ";
+        nevek += nev_kiir(m_.oszlopok.at(c));
+      }
+      ki_ += "<p>" + esc(t(szoveg::kulso_oszlopok, {nevek})) + "</p>\n";
+    }
+    ki_ += "</section>\n";
+  }
+
+  std::string leiras(const valtozas& x) const {
+    std::string s =
+        t(szoveg::valtozas, {"\x01", std::to_string(x.fuggoseg + 1), std::to_string(x.felso + 1),
+                             std::to_string(x.also + 1), "\x02", "\x03", "\x04", "\x05"});
+    s = esc(s.substr(s.find_first_not_of(' ')));
+    std::string sorok;
+    for (std::size_t i = 0; i < x.sorok.size(); ++i) {
+      if (i) sorok += ", ";
+      sorok += std::to_string(x.sorok.at(i) + 1);
+    }
+    s.replace(s.find('\x01'), 1, fuggoseg(x.fuggoseg));
+    s.replace(s.find('\x02'), 1, nev(x.oszlop));
+    s.replace(s.find('\x03'), 1, jel_html(x.regi));
+    s.replace(s.find('\x04'), 1, jel_html(x.uj));
+    s.replace(s.find('\x05'), 1, sorok);
+    return t(szoveg::menet, {std::to_string(x.menet)}) + ": " + s;
+  }
+
+  void hajsza() {
+    const std::size_t n = m_.valtozasok.size();
+    ki_ += "<section id=\"hajsza\">\n<h2>" + esc(t(szoveg::lepesek_cim)) + "</h2>\n";
+    // The viewer, shown by the script.
+    ki_ +=
+        "<div id=\"nezo\" class=\"nezo\" hidden>\n<div class=\"gombok\"><button id=\"elozo\" "
+        "type=\"button\">" +
+        esc(t(szoveg::elozo)) +
+        "</button> <span id=\"hol\"></span> "
+        "<button id=\"kovetkezo\" type=\"button\">" +
+        esc(t(szoveg::kovetkezo)) + "</button></div>\n<p id=\"nezo-leiras\"></p>\n";
+    tabla(m_.kezdo, nullptr, "nezo-tabla");
+    ki_ += "</div>\n";
+    // Every step, and the tableau after each pass: all of it without the script.
+    ki_ +=
+        "<ol class=\"lepesek\" start=\"0\">\n<li id=\"step-0\"><a href=\"#step-0\" "
+        "id=\"leiras-0\">" +
+        esc(t(szoveg::kezdo_lepes)) + "</a>";
+    tabla(m_.kezdo, nullptr);
+    ki_ += "</li>\n";
+    const nyom_tablazat* elotte = &m_.kezdo;
+    for (std::size_t i = 0; i < n; ++i) {
+      const valtozas& x = m_.valtozasok.at(i);
+      const std::string k = std::to_string(i + 1);
+      ki_ += "<li id=\"step-" + k + "\"><a href=\"#step-" + k + "\" id=\"leiras-" + k + "\">" +
+             leiras(x) + "</a>";
+      const bool menet_vege = i + 1 == n || m_.valtozasok.at(i + 1).menet != x.menet;
+      if (menet_vege) {
+        ki_ += "<p>" + esc(t(szoveg::menet_utan, {std::to_string(x.menet)})) + "</p>";
+        tabla(m_.menet_utan.at(x.menet - 1), elotte);
+        elotte = &m_.menet_utan.at(x.menet - 1);
+      }
+      ki_ += "</li>\n";
+    }
+    ki_ += "</ol>\n<p>" + esc(t(szoveg::nincs_valtozas).substr(2)) + "</p>\n</section>\n";
+    adat();
+  }
+
+  // The steps for the viewer, as JSON: symbols and numbers only, nothing from the input.
+  void adat() {
+    const auto jel = [](const szimbolum& s) {
+      std::string j(1, '"');
+      j += szimbolum_kiir(s);
+      j += '"';
+      return j;
+    };
+    ki_ += "<script type=\"application/json\" id=\"adat\">{\"kezdo\":[";
+    for (std::size_t r = 0; r < m_.kezdo.size(); ++r) {
+      ki_ += r ? ",[" : "[";
+      for (std::size_t c = 0; c < m_.kezdo.at(r).size(); ++c) {
+        if (c) ki_ += ',';
+        ki_ += jel(m_.kezdo.at(r).at(c));
+      }
+      ki_ += "]";
+    }
+    ki_ += "],\"lepesek\":[";
+    for (std::size_t i = 0; i < m_.valtozasok.size(); ++i) {
+      const valtozas& x = m_.valtozasok.at(i);
+      if (i) ki_ += ',';
+      ki_ += "{\"oszlop\":";
+      ki_ += std::to_string(x.oszlop);
+      ki_ += ",\"uj\":";
+      ki_ += jel(x.uj);
+      ki_ += ",\"sorok\":[";
+      for (std::size_t j = 0; j < x.sorok.size(); ++j) {
+        if (j) ki_ += ',';
+        ki_ += std::to_string(x.sorok.at(j));
+      }
+      ki_ += "]}";
+    }
+    const std::string lepes = t(szoveg::lepes_n, {"{1}", "{2}"});
+    ki_ += "],\"szovegek\":{\"lepes\":\"" + esc(lepes) + "\"}}</script>\n<script>";
+    ki_ += kSzkript;
+    ki_ += "</script>\n";
+  }
+
+  const magyarazat& m_;
+  nyelv ny_;
+  std::string ki_;
+};
+
+}  // namespace
+
+std::string html_oldal(const magyarazat& m, nyelv ny) { return lap(m, ny).fut(); }
+
+}  // namespace lossless

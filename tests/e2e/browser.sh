@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The explanation page in a real browser (Debian's headless Chromium): the page opened at
+# #step-N shows the tableau after step N with that step's cells highlighted, a schema named like
+# a script tag shows as text and runs nothing, and a screenshot of the worked example is not blank.
+#
+#   browser.sh EXPLAIN CASES_FOLDER WORK CASE
+set -uo pipefail
+explain=$1
+cases=$2
+work=$3
+case_name=$4
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+browser=$(command -v chromium || command -v chromium-browser) || fail "chromium is not installed"
+flags=(--headless --no-sandbox --disable-gpu --disable-quic --no-first-run
+  --disable-background-networking --disable-component-update --disable-sync
+  --user-data-dir="$work/profile")
+
+dom() {  # dom URL: the page's DOM after its script ran
+  timeout 60 "$browser" "${flags[@]}" --dump-dom "$1" 2>/dev/null
+}
+
+# The viewer's table body, one row a line.
+viewer_rows() {
+  sed -n 's/.*<table class="tablazat" id="nezo-tabla">.*<tbody>\(.*\)<\/tbody><\/table>.*/\1/p' |
+    sed 's/<\/tr>/&\n/g' | sed '/^$/d'
+}
+
+case "$case_name" in
+  steps)
+    "$explain" --lang en --html page.html "$cases/kidolgozott_pelda.in" >/dev/null || fail "no page"
+    # Step 1: row 3's C took b1,3 from row 1; step 2: b1,3 gave way to a3 in rows 1 and 3.
+    want0='<tr><th>1</th><td class="a">a<sub>1</sub></td><td class="a">a<sub>2</sub></td><td>b<sub>1,3</sub></td></tr>
+<tr><th>2</th><td>b<sub>2,1</sub></td><td class="a">a<sub>2</sub></td><td class="a">a<sub>3</sub></td></tr>
+<tr><th>3</th><td class="a">a<sub>1</sub></td><td>b<sub>3,2</sub></td><td>b<sub>3,3</sub></td></tr>'
+    want1='<tr><th>1</th><td class="a">a<sub>1</sub></td><td class="a">a<sub>2</sub></td><td>b<sub>1,3</sub></td></tr>
+<tr><th>2</th><td>b<sub>2,1</sub></td><td class="a">a<sub>2</sub></td><td class="a">a<sub>3</sub></td></tr>
+<tr><th>3</th><td class="a">a<sub>1</sub></td><td>b<sub>3,2</sub></td><td class="valtozott">b<sub>1,3</sub></td></tr>'
+    want2='<tr><th>1</th><td class="a">a<sub>1</sub></td><td class="a">a<sub>2</sub></td><td class="a valtozott">a<sub>3</sub></td></tr>
+<tr><th>2</th><td>b<sub>2,1</sub></td><td class="a">a<sub>2</sub></td><td class="a">a<sub>3</sub></td></tr>
+<tr><th>3</th><td class="a">a<sub>1</sub></td><td>b<sub>3,2</sub></td><td class="a valtozott">a<sub>3</sub></td></tr>'
+    for n in 0 1 2; do
+      page=$(dom "file://$work/page.html#step-$n")
+      [ -n "$page" ] || fail "no DOM for step $n"
+      got=$(printf '%s' "$page" | viewer_rows)
+      want_var="want$n"
+      [ "$got" = "${!want_var}" ] || fail "step $n shows
+$got
+expected
+${!want_var}"
+      printf '%s' "$page" | grep -q "<li id=\"step-$n\" class=\"aktiv\">" ||
+        fail "step $n is not the active one in the list"
+      printf '%s' "$page" | grep -q "<span id=\"hol\">Step $n of 2</span>" || fail "step $n counter"
+    done
+    # A step past the last opens at the last.
+    dom "file://$work/page.html#step-9" | grep -q '<span id="hol">Step 2 of 2</span>' ||
+      fail "#step-9 does not open at the last step"
+    ;;
+  escaped_name)
+    printf '<script>alert(1)</script>,A\nA,B\n<img src=x onerror=alert(2)>->B\n' >in.txt
+    "$explain" --html page.html in.txt >/dev/null || fail "no page"
+    page=$(dom "file://$work/page.html#step-1")
+    [ -n "$page" ] || fail "no DOM"
+    scripts=$(printf '%s' "$page" | grep -o '<script' | wc -l)
+    [ "$scripts" = 2 ] || fail "$scripts script elements, expected the page's own 2"
+    printf '%s' "$page" | grep -q '<img' && fail "an injected element"
+    printf '%s' "$page" | grep -q '&lt;script&gt;alert(1)&lt;/script&gt;' || fail "the name is not shown"
+    ;;
+  screenshot)
+    "$explain" --html page.html "$cases/kidolgozott_pelda.in" >/dev/null || fail "no page"
+    printf '<!DOCTYPE html><html><body></body></html>' >blank.html
+    for p in page blank; do
+      timeout 60 "$browser" "${flags[@]}" --window-size=1000,900 --hide-scrollbars \
+        --screenshot="$work/$p.png" "file://$work/$p.html#step-1" >/dev/null 2>&1
+      [ -s "$p.png" ] || fail "no screenshot of $p.html"
+    done
+    page_size=$(wc -c <page.png)
+    blank_size=$(wc -c <blank.png)
+    # A blank page compresses to almost nothing; text and tables do not.
+    [ "$page_size" -gt $((blank_size * 5)) ] || fail "the screenshot looks blank ($page_size bytes)"
+    ;;
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo ok
