@@ -1,12 +1,14 @@
 // The checker: replays a lossless certificate's steps, or tests a lossy one's relation, with
 // plain structures of its own. It shares the reader, the header and the column numbering with
 // the rest of the program, and nothing of the chase engine.
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
 
+#include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
 #include "certificate/tanusitvany.h"
 
@@ -182,10 +184,7 @@ class ellenorzo {
             return e_;
           }
         }
-        if (kovetkezo()) {
-          hiba(tanusitvany_hiba::folosleges);
-          return e_;
-        }
+        if (!megorzes_ellenoriz()) return e_;
         e_.vesztesegmentes = true;
         return e_;
       }
@@ -265,10 +264,6 @@ class ellenorzo {
         return e_;
       }
     }
-    if (kovetkezo()) {
-      hiba(tanusitvany_hiba::folosleges);
-      return e_;
-    }
     // Every dependency: rows equal on its left side are equal on its right side.
     for (std::size_t d = 0; d < k_.fuggosegek.size(); ++d) {
       const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
@@ -291,8 +286,101 @@ class ellenorzo {
         }
       }
     }
+    megorzes_ellenoriz();
     e_.vesztesegmentes = false;
     return e_;
+  }
+
+  // The closure of `z` under every dependency, by plain passes until nothing is added.
+  std::vector<char> lezar(std::vector<char> z) const {
+    for (bool valtozott = true; valtozott;) {
+      valtozott = false;
+      for (const fuggoseg_oszlopai& f : k_.fuggosegek) {
+        const bool bal = std::all_of(f.bal.begin(), f.bal.end(), [&](std::int32_t c) {
+          return z.at(static_cast<std::size_t>(c)) != 0;
+        });
+        if (!bal) continue;
+        for (const std::int32_t c : f.jobb) {
+          if (!z.at(static_cast<std::size_t>(c))) {
+            z.at(static_cast<std::size_t>(c)) = 1;
+            valtozott = true;
+          }
+        }
+      }
+    }
+    return z;
+  }
+  // (z n Ri)+ n Ri for component i.
+  std::vector<char> komponens_lezaras(const std::vector<char>& z, std::size_t i) const {
+    std::vector<char> m(k_.oszlopok, 0);
+    for (const std::int32_t c : k_.semak.at(i))
+      m.at(static_cast<std::size_t>(c)) = z.at(static_cast<std::size_t>(c));
+    const std::vector<char> le = lezar(m);
+    std::vector<char> ki(k_.oszlopok, 0);
+    for (const std::int32_t c : k_.semak.at(i))
+      ki.at(static_cast<std::size_t>(c)) = le.at(static_cast<std::size_t>(c));
+    return ki;
+  }
+
+  // Within the size limit, one line per dependency on whether the decomposition preserves it;
+  // then the end of the certificate.
+  bool megorzes_ellenoriz() {
+    const bool kicsi = sorok_ >= 1 && korlaton_belul(k_);
+    for (std::size_t d = 0; kicsi && d < k_.fuggosegek.size(); ++d) {
+      std::optional<json> j = kovetkezo();
+      if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik), false;
+      if (!rendben()) return false;
+      const auto szam_d =
+          mezo_szam(*j, "dependency", 1, static_cast<std::int64_t>(k_.fuggosegek.size()));
+      if (!szam_d) return false;
+      if (static_cast<std::size_t>(*szam_d) != d + 1) return hiba(tanusitvany_hiba::rossz_sorszam);
+      const auto megorzott = j->find("preserved");
+      if (megorzott == j->end() || !megorzott->is_boolean()) {
+        return hiba(tanusitvany_hiba::hianyzo_mezo, "preserved");
+      }
+      const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
+      const char* mezo = megorzott->get<bool>() ? "via" : "closed";
+      const auto lista = j->find(mezo);
+      if (lista == j->end() || !lista->is_array())
+        return hiba(tanusitvany_hiba::hianyzo_mezo, mezo);
+      std::vector<char> z(k_.oszlopok, 0);
+      if (megorzott->get<bool>()) {
+        for (const std::int32_t c : f.bal) z.at(static_cast<std::size_t>(c)) = 1;
+        for (const json& v : *lista) {
+          const auto i = szam(v, "via", 1, static_cast<std::int64_t>(sorok_));
+          if (!i) return false;
+          const std::vector<char> uj = komponens_lezaras(z, static_cast<std::size_t>(*i - 1));
+          for (std::size_t c = 0; c < z.size(); ++c)
+            z.at(c) = static_cast<char>(z.at(c) | uj.at(c));
+        }
+        for (const std::int32_t c : f.jobb) {
+          if (!z.at(static_cast<std::size_t>(c))) return hiba(tanusitvany_hiba::nem_eri_el);
+        }
+        continue;
+      }
+      for (const json& v : *lista) {
+        const auto c = szam(v, "closed", 1, static_cast<std::int64_t>(k_.oszlopok));
+        if (!c) return false;
+        z.at(static_cast<std::size_t>(*c - 1)) = 1;
+      }
+      for (const std::int32_t c : f.bal) {
+        if (!z.at(static_cast<std::size_t>(c)))
+          return hiba(tanusitvany_hiba::bal_nincs_benne, {}, c + 1);
+      }
+      if (std::all_of(f.jobb.begin(), f.jobb.end(),
+                      [&](std::int32_t c) { return z.at(static_cast<std::size_t>(c)) != 0; })) {
+        return hiba(tanusitvany_hiba::jobb_benne);
+      }
+      for (std::size_t i = 0; i < sorok_; ++i) {
+        const std::vector<char> uj = komponens_lezaras(z, i);
+        for (std::size_t c = 0; c < z.size(); ++c) {
+          if (uj.at(c) && !z.at(c))
+            return hiba(tanusitvany_hiba::nem_zart, {}, static_cast<std::int64_t>(i + 1));
+        }
+      }
+    }
+    if (kovetkezo()) return hiba(tanusitvany_hiba::folosleges);
+    return rendben();
   }
 
   const bemenet& be_;

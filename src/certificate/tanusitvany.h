@@ -65,6 +65,10 @@ enum class tanusitvany_hiba {
   rossz_sorszam,      // a lossy line is not the next row
   hianyzik,           // the certificate ends too early
   folosleges,         // a line follows the last one
+  nem_eri_el,         // a preservation chain does not reach the right side
+  bal_nincs_benne,    // a closed set lacks a left-side column (szam: the column)
+  jobb_benne,         // a closed set holds the whole right side
+  nem_zart,           // a component adds to a closed set (szam: the component)
 };
 
 struct tanusitvany_ellenorzes {

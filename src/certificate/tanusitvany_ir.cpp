@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "certificate/bizonyitas.h"
+#include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
 #include "certificate/tanusitvany.h"
 #include "tableau/hajsza.h"
@@ -66,6 +67,25 @@ void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, std::size_t sorok,
   }
 }
 
+// One line per dependency: preserved with the chain of components, or lost with the closed set.
+void megorzes_sorok(std::ostream& ki, const oszlop_kiosztas& k) {
+  if (k.semak.empty() || !korlaton_belul(k)) return;  // nothing to preserve without components
+  const std::vector<megorzes> m = megorzes_vizsgal(k);
+  for (std::size_t d = 0; d < m.size(); ++d) {
+    ki << R"({"dependency":)" << d + 1;
+    if (m.at(d).megorzott) {
+      ki << R"(,"preserved":true,"via":[)";
+      for (std::size_t i = 0; i < m.at(d).lanc.size(); ++i)
+        ki << (i ? "," : "") << m.at(d).lanc.at(i) + 1;
+    } else {
+      ki << R"(,"preserved":false,"closed":[)";
+      for (std::size_t i = 0; i < m.at(d).zart.size(); ++i)
+        ki << (i ? "," : "") << m.at(d).zart.at(i) + 1;
+    }
+    ki << "]}\n";
+  }
+}
+
 }  // namespace
 
 levezetes levezet(const bemenet& be) {
@@ -108,6 +128,7 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
          << l.masik + 1 << R"(],"column":)" << l.oszlop + 1 << "}\n";
     }
     ki << R"({"all_a_row":)" << e.mind_a_sor + 1 << "}\n";
+    megorzes_sorok(ki, k);
     return o;
   }
   naplo = {};
@@ -130,6 +151,7 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
     for (std::size_t c = 0; c < c_db; ++c) ki << (c ? "," : "") << ertek.at(r * c_db + c);
     ki << "]}\n";
   }
+  megorzes_sorok(ki, k);
   return o;
 }
 

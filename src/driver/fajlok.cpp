@@ -340,6 +340,7 @@ kimeneti_fajl::int_type kimeneti_fajl::overflow(int_type c) {
 
 std::streamsize kimeneti_fajl::xsputn(const char* s, std::streamsize n) {
   if (hibas_) return 0;
+  if (n <= 0) return 0;  // an empty line: nothing to copy, and no buffer may exist yet
   const auto db = static_cast<std::size_t>(n);
   const std::size_t hely = pbase() == nullptr ? 0 : static_cast<std::size_t>(epptr() - pptr());
   if (db <= hely) {

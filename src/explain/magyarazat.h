@@ -11,18 +11,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "certificate/megorzes.h"
 #include "certificate/tanusitvany.h"
 #include "driver/futtatas.h"
 #include "explain/szovegek.h"
 
 namespace lossless {
-
-// Rows and columns up to which every step is shown. A 100 x 100 tableau is read on a page and
-// chased pass by pass in well under a second.
-inline constexpr std::size_t kKorlat = 100;
 
 // A symbol: "a" of its column when `sor` is 0, else the "b" made for row `sor` (both 1-based).
 struct szimbolum {
@@ -59,6 +57,9 @@ struct magyarazat {
   // Lossy: per row, the header columns where it lacks "a".
   std::vector<std::vector<std::size_t>> hianyzo_a;
   std::size_t hianyzo_db = 0;
+  // Within kKorlat: for each dependency, whether the decomposition preserves it, with the witness.
+  std::vector<megorzes> megorzesek;
+  oszlop_kiosztas kiosztas;
 };
 
 magyarazat magyaraz(const bemenet& be);
@@ -69,6 +70,12 @@ std::string nev_kiir(const std::string& nev);
 std::string fuggoseg_kiir(const fuggoseg& f);
 // "a3" or "b12,3".
 std::string szimbolum_kiir(const szimbolum& s);
+
+// The dependency-preservation section, one text a line; `nev` turns a column into its shown name
+// (escaped as the output needs).
+std::vector<std::string> megorzes_sorai(const magyarazat& m, nyelv ny,
+                                        const std::function<std::string(std::size_t)>& nev,
+                                        const std::function<std::string(std::size_t)>& fuggoseg);
 
 // The explanation as terminal text; `szines`: with ANSI colours.
 std::string szoveges(const magyarazat& m, nyelv ny, bool szines);

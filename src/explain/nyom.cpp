@@ -65,7 +65,9 @@ magyarazat magyaraz(const bemenet& be) {
   m.oszlopok = fejlec_feltolt(be.semak);
   m.fejlec = m.oszlopok.size();
   for (const std::string& n : kulso_nevek(be.fuggosegek, m.oszlopok)) m.oszlopok.push_back(n);
-  m.kicsi = be.semak.size() <= kKorlat && m.oszlopok.size() <= kKorlat;
+  m.kiosztas = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec_feltolt(be.semak));
+  m.kicsi = korlaton_belul(m.kiosztas);
+  if (m.kicsi) m.megorzesek = megorzes_vizsgal(m.kiosztas);
   m.ok = levezet(be);
   if (!m.ok.vesztesegmentes) {
     for (const sor_t& sor : m.ok.vegso) {

@@ -144,6 +144,7 @@ class lap {
     ki_ += "</style>\n</head>\n<body>\n";
     fejlec();
     bemenet();
+    megorzes_resz();
     if (m_.kicsi && !m_.kezdo.empty()) hajsza();
     ki_ += "</body>\n</html>\n";
     return ki_;
@@ -243,6 +244,41 @@ class lap {
     }
     if (m_.kicsi && !m_.menet_utan.empty()) tabla(m_.menet_utan.back(), nullptr);
     ki_ += "</header>\n";
+  }
+
+  // Names go in as placeholders so that the sentence is escaped once and the names once.
+  void megorzes_resz() {
+    std::vector<std::string> nevek;
+    const std::vector<std::string> sorok = megorzes_sorai(
+        m_, ny_,
+        [&](std::size_t c) {
+          nevek.push_back(nev(c));
+          return "\x01" + std::to_string(nevek.size() - 1) + "\x02";
+        },
+        [&](std::size_t d) {
+          nevek.push_back(fuggoseg(d));
+          return "\x01" + std::to_string(nevek.size() - 1) + "\x02";
+        });
+    const auto kitolt = [&](const std::string& s) {
+      std::string ki = esc(s);
+      for (std::size_t i = ki.find('\x01'); i != std::string::npos; i = ki.find('\x01', i)) {
+        const std::size_t j = ki.find('\x02', i);
+        const std::string& mire = nevek.at(std::stoul(ki.substr(i + 1, j - i - 1)));
+        ki.replace(i, j - i + 1, mire);
+        i += mire.size();
+      }
+      return ki;
+    };
+    ki_ += "<section id=\"megorzes\">\n<h2>" + kitolt(sorok.front()) + "</h2>\n<ol>\n";
+    for (std::size_t i = 1; i + 1 < sorok.size(); ++i) {
+      std::string s = sorok.at(i);
+      s = s.substr(s.find_first_not_of(' '));
+      s = s.substr(s.find(". ") + 2);  // the list numbers it
+      ki_ += "<li>" + kitolt(s) + "</li>\n";
+    }
+    ki_ += "</ol>\n";
+    if (sorok.size() >= 2) ki_ += "<p>" + kitolt(sorok.back()) + "</p>\n";
+    ki_ += "</section>\n";
   }
 
   void bemenet() {

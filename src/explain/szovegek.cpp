@@ -79,6 +79,26 @@ const par& bejegyzes(szoveg sz) {
       {"Kezdő táblázat", "Initial tableau"},
       {"Végső táblázat", "Final tableau"},
       {"Bemenet", "Input"},
+      {"Függőségmegőrzés:", "Dependency preservation:"},
+      {"  {1}. {2}: megőrzött. Z = {3}; {4}.", "  {1}. {2}: preserved. Z = {3}; {4}."},
+      {"a(z) {1}. komponens ({2}) hozzáadja: {3}", "component {1} ({2}) adds {3}"},
+      {"a jobb oldal a bal oldal része", "the right side is part of the left side"},
+      {"  {1}. {2}: elveszett. A lánc itt áll meg: Z = {3}. Két sor, amely pontosan Z-n egyezik "
+       "(az egyik csupa 0, a másik Z-n 0, máshol 1), minden komponensen kielégíti az ott érvényes "
+       "összes függőséget, mégis különbözik itt: {4}; a komponensek külön-külön ellenőrzése ezt a "
+       "sérülést nem veszi észre.",
+       "  {1}. {2}: lost. The chain stops at Z = {3}. Two tuples that agree exactly on Z (one all "
+       "0, the other 0 on Z and 1 elsewhere) satisfy on every component every dependency that "
+       "holds there, yet differ on {4}: checking each component's dependencies separately cannot "
+       "catch this violation."},
+      {"A felbontás megőrzi a függőségeket.", "The decomposition preserves the dependencies."},
+      {"Elveszett függőségek: {1}.", "Lost dependencies: {1}."},
+      {"A függőségmegőrzés vizsgálata kimaradt: a táblázat {1} sor × {2} oszlop, a vizsgálat pedig "
+       "négyzetes vagy lassabb, ezért legfeljebb {3} sorig és {3} oszlopig fut.",
+       "Dependency preservation was left out: the tableau has {1} rows x {2} columns, and the "
+       "test, quadratic or worse, runs up to {3} rows and {3} columns."},
+      {"Nincs komponens, így egyik függőség sem őrizhető meg.",
+       "No components, so no dependency can be preserved."},
   }};
   static_assert(tabla.back().hu != nullptr, "a text without its words");
   return tabla.at(static_cast<std::size_t>(sz));
@@ -169,6 +189,20 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
                 : "the certificate ends here, but more is needed";
     case tanusitvany_hiba::folosleges:
       return hu ? "fölösleges sor a tanúsítvány vége után" : "an extra line after the end";
+    case tanusitvany_hiba::nem_eri_el:
+      return hu ? "a komponensek lánca nem jut el a jobb oldalig"
+                : "the chain of components does not reach the right side";
+    case tanusitvany_hiba::bal_nincs_benne:
+      return kitolt(hu ? "a zárt halmazból hiányzik a bal oldal {1}. oszlopa"
+                       : "the closed set lacks column {1} of the left side",
+                    szam, {});
+    case tanusitvany_hiba::jobb_benne:
+      return hu ? "a zárt halmaz tartalmazza az egész jobb oldalt"
+                : "the closed set holds the whole right side";
+    case tanusitvany_hiba::nem_zart:
+      return kitolt(hu ? "a(z) {1}. komponens bővíti a halmazt, tehát az nem zárt"
+                       : "component {1} adds to the set, so it is not closed",
+                    szam, {});
   }
   return {};
 }

@@ -57,6 +57,15 @@ enum class szoveg {
   kezdo_lepes,
   vegso_tablazat,
   bemenet_cim,
+  megorzes_cim,
+  megorzott,  // {1} number, {2} dependency, {3} Z at the start, {4} the chain
+  lanc_elem,  // {1} component, {2} its names, {3} what it added
+  trivialis,
+  elveszett,  // {1} number, {2} dependency, {3} Z, {4} the right side outside Z
+  megorzi,
+  elveszettek,    // {1} the numbers
+  megorzes_nagy,  // {1} rows, {2} columns, {3} the limit
+  nincs_komponens,
   szama_,  // the number of texts
 };
 

@@ -39,6 +39,12 @@ class iro {
     bemenet_resz();
     if (m_.kicsi && !m_.kezdo.empty()) hajsza_resz();
     itelet_resz();
+    sor("");
+    for (const std::string& s : megorzes_sorai(
+             m_, ny_, [&](std::size_t c) { return oszlop_nev(c); },
+             [&](std::size_t d) { return nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(d))); })) {
+      sor(s);
+    }
     return ki_;
   }
 

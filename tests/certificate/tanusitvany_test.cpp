@@ -45,20 +45,25 @@ const std::string kPeldaFej =
     "\n";
 const std::string kPeldaLepes = "{\"dependency\":2,\"rows\":[1,2],\"column\":3}\n";
 const std::string kPeldaVege = "{\"all_a_row\":1}\n";
+// A->C is lost (nothing but A follows from A within a component), B->C holds in component 2.
+const std::string kPeldaMegorzes =
+    "{\"dependency\":1,\"preserved\":false,\"closed\":[1]}\n"
+    "{\"dependency\":2,\"preserved\":true,\"via\":[2]}\n";
 const std::string kVeszteseges = "A,B\nC,D\nX->C,D\n";
 const std::string kVesztesegesFej =
     R"({"format":"lossless-certificate","version":1,"verdict":"lossy","rows":2,"header_columns":4,"columns":5,"dependencies":1})"
     "\n";
 const std::string kSor1 = "{\"row\":1,\"values\":[0,0,1,1,1]}\n";
 const std::string kSor2 = "{\"row\":2,\"values\":[2,2,0,0,2]}\n";
+const std::string kVesztesegesMegorzes = "{\"dependency\":1,\"preserved\":false,\"closed\":[5]}\n";
 
 TEST(Tanusitvany, WrittenAsDocumented) {
   std::stringstream tan;
   tanusitvany_ir(olvas(kPelda), tan);
-  EXPECT_EQ(tan.str(), kPeldaFej + kPeldaLepes + kPeldaVege);
+  EXPECT_EQ(tan.str(), kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes);
   std::stringstream tan2;
   tanusitvany_ir(olvas(kVeszteseges), tan2);
-  EXPECT_EQ(tan2.str(), kVesztesegesFej + kSor1 + kSor2);
+  EXPECT_EQ(tan2.str(), kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes);
   std::stringstream tan3;
   tanusitvany_ir(olvas("A->B\n"), tan3);
   EXPECT_EQ(
@@ -97,8 +102,8 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 }
 
 using H = tanusitvany_hiba;
-const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege;
-const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2;
+const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes;
+const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes;
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Hamisitott,
@@ -138,11 +143,33 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"nem_egyeznek", kPelda, csere(kJo, "[1,2]", "[1,3]"), H::nem_egyeznek, 2, "", 2},
         Hamisitas{"nem_jobb_oldal", kPelda, csere(kJo, "\"column\":3", "\"column\":2"),
                   H::nem_jobb_oldal, 2},
-        Hamisitas{"hianyzo_lepes", kPelda, kPeldaFej + kPeldaVege, H::nem_mind_a, 2, "", 3},
+        Hamisitas{"hianyzo_lepes", kPelda, kPeldaFej + kPeldaVege + kPeldaMegorzes, H::nem_mind_a,
+                  2, "", 3},
         Hamisitas{"mas_sor_nem_mind_a", kPelda, csere(kJo, "\"all_a_row\":1", "\"all_a_row\":3"),
                   H::nem_mind_a, 3, "", 2},
         Hamisitas{"csonka", kPelda, kPeldaFej + kPeldaLepes, H::hianyzik, 3},
-        Hamisitas{"folosleges", kPelda, kJo + kPeldaVege, H::folosleges, 4},
+        Hamisitas{"folosleges", kPelda, kJo + kPeldaVege, H::folosleges, 6},
+        Hamisitas{"megorzes_hianyzik", kPelda, kPeldaFej + kPeldaLepes + kPeldaVege, H::hianyzik,
+                  4},
+        Hamisitas{"megorzes_sorrend", kPelda,
+                  csere(kJo, "\"dependency\":1,\"preserved\"", "\"dependency\":2,\"preserved\""),
+                  H::rossz_sorszam, 4},
+        Hamisitas{"megorzes_nincs_mezo", kPelda, csere(kJo, "\"preserved\":false,", ""),
+                  H::hianyzo_mezo, 4, "preserved"},
+        Hamisitas{"lanc_nem_er_el", kPelda, csere(kJo, "\"via\":[2]", "\"via\":[1,3]"),
+                  H::nem_eri_el, 5},
+        Hamisitas{"lanc_rossz_komponens", kPelda, csere(kJo, "\"via\":[2]", "\"via\":[4]"),
+                  H::tartomanyon_kivul, 5, "via"},
+        Hamisitas{"zart_bal_nelkul", kPelda, csere(kJo, "\"closed\":[1]", "\"closed\":[2]"),
+                  H::bal_nincs_benne, 4, "", 1},
+        Hamisitas{"zart_jobbal", kPelda, csere(kJo, "\"closed\":[1]", "\"closed\":[1,3]"),
+                  H::jobb_benne, 4},
+        Hamisitas{"nem_zart", kPelda, csere(kJo, "\"closed\":[1]", "\"closed\":[1,2]"), H::nem_zart,
+                  4, "", 2},
+        Hamisitas{
+            "megorzottnek_mondott", kPelda,
+            csere(kJo, "\"preserved\":false,\"closed\":[1]", "\"preserved\":true,\"via\":[1,2,3]"),
+            H::nem_eri_el, 4},
         // A lossy claim for a lossless input: its relation must break a dependency.
         Hamisitas{"hamis_ellenpelda", kPelda,
                   csere(kPeldaFej, "\"lossless\"", "\"lossy\"") +
@@ -163,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                   csere(kJoVeszteseges, "[2,2,0,0,2]", "[2,2,0,0,3]"), H::tartomanyon_kivul, 3,
                   "values"},
         Hamisitas{"ellenpelda_csonka", kVeszteseges, kVesztesegesFej + kSor1, H::hianyzik, 3},
-        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 4}),
+        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 5}),
     [](const auto& eset) { return std::string(eset.param.nev); });
 
 }  // namespace
