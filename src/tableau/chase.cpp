@@ -2,23 +2,32 @@
 //
 // The symbols of each column form classes that only ever merge (oszlop_osztalyok); a class holds
 // "a" when any of its cells does. Dependencies with the same left-side columns form one group
-// (hajsza_terv). For a group with left side X, the rows that agree on X form blocks; each block
-// is one entry of a hash table (csoport_tabla) under its key, the sum over X of a keyed hash of
-// (column, class root). A row counts for a group only when none of its X classes is a single
-// cell, since such a row agrees with no other; a counter per (row, group) says how many are.
+// (hajsza_terv), so duplicated dependencies cost nothing. For a group with left side X, the rows
+// that agree on X form blocks; a block's rows are made equal on the group's right side. A row
+// counts for a group only when none of its X classes is a single cell, since such a row agrees
+// with no other. Two rows of one block share their class in every column of X, so when a class
+// merges into another, the blocks that change are exactly those of the smaller class's rows.
 //
-// Two rows of one block share their class in every column of X, so when a class merges into
-// another, the blocks whose key names it are exactly the blocks led by a row of that class: their
-// keys change by one term, in O(1), and no left side is read again. A block that then meets
-// another of equal key (compared in full, so a hash collision costs time, never a wrong result)
-// merges with it, and the two leaders are made equal on the group's right side. Every class
-// merge relinks the smaller class, so a cell moves O(log R) times.
+// - X of one column: the blocks are that column's classes. A merge there makes the two rows equal
+//   on the right side: one queued item, no state at all.
+// - X of two to kRovid columns: each block is one entry of a hash table (csoport_tabla) under its
+//   key, a sum over X of a keyed hash of (column, class root). A merge takes the blocks of the
+//   smaller class's rows out, and puts them back under keys read in full, O(kRovid) each; a block
+//   that meets another of equal key (compared in full, so a collision costs time, never a wrong
+//   result) merges with it, and the two leaders are made equal on the right side.
+// - Longer X: reading X in full on every merge would cost rows x |X|^2 on a long left side whose
+//   classes change one at a time. Instead a pair (group, row) keeps how many of its X classes are
+//   single cells, and a leader keeps its block's key; a merge updates the key by one term, in
+//   O(1) (sor_allapotok, stored only where a pair leaves its default).
 //
-// Cost, for R rows, H header columns, G groups and the total L of their left-side columns: time
-// O(n + R (H + L) + M log R + s) where n is the input's size, M the merges and s the key updates:
-// each relinked cell updates one key per group naming its column on the left; memory
-// O(n + R (H + G) + M'), M' the merges in columns outside the header. The groups make duplicated
-// dependencies free, and the counters keep a long left side from being read once per merge.
+// Cost, for n input bytes, R rows, H header columns, L the left-side columns of all groups and
+// Y their right-side columns: every merge relinks the smaller class, so a cell moves O(log R)
+// times, and each move costs one step per group naming its column on the left; a block merge
+// costs its group's right side. Time O(n + R (H + L + Y) log R), in practice the cells and the
+// merges times a small constant (bench/, chase_cost_test counts the steps); memory
+// O(n + R H + P + M'), P the (group, row) pairs that long left sides touch and M' the merges in
+// columns outside the header. Equations are never queued: an item names two rows of one block,
+// and each of its columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned

@@ -153,6 +153,17 @@ case "$case_name" in
     { awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\r\n", i }'; printf '\r\n'; } >copy.txt
     cmp -s out.txt copy.txt || fail "the copy was not kept"
     ;;
+  outside_names_cost_nothing)
+    # 10,000 schemas and 100,000 dependency lines with distinct names that no schema holds: a
+    # column per such name would make 10^9 cells; within 1 GB of address space it must finish.
+    awk 'BEGIN { for (i = 0; i < 10000; i++) printf "A%d,B%d\n", i % 100, i % 100;
+                 for (j = 0; j < 50000; j++) printf "Z%d->A1\nA2->Y%d\n", j, j }' >wide.txt
+    console=$(ulimit -v 1000000 && "$exe" wide.txt out.txt 2>stderr.txt)
+    status=$?
+    expect 0 "Kesz!"
+    [ "$(tail -c 21 out.txt | od -An -c | tr -d ' \n')" = 'nemvesztes351gmentes\r\n' ] ||
+      fail "wrong verdict: $(tail -c 24 out.txt)"
+    ;;
   explain_certificate_link_to_input)
     # `exe` is lossless-explain: a certificate renamed over a link to the input would replace it.
     ln -s v.txt cert.jsonl
