@@ -19,7 +19,7 @@ struct oszlop_erdo {
 
 class erdo {
  public:
-  erdo(const oszlop_kiosztas& k, std::size_t sorok) : k_(k), sorok_(sorok), oszlopok_(k.oszlopok) {}
+  erdo(const oszlop_kiosztas& k, std::size_t sorok) : k_(k), sorok_(sorok) {}
 
   std::int32_t csucs(std::int32_t sor, std::size_t c) const {
     if (c < k_.fejlec) {
@@ -115,7 +115,6 @@ class erdo {
 
   const oszlop_kiosztas& k_;
   std::size_t sorok_;
-  std::size_t oszlopok_;
   std::vector<oszlop_erdo> erdok_;
 };
 

@@ -140,10 +140,7 @@ int futtat_parancs(const beallitasok& b) {
   return kRendben;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  folyamat_elokeszit();
+int fo(int argc, char** argv) {
 #ifdef _WIN32
   // The texts are UTF-8: the console shows them as such, with the same line ends everywhere.
   SetConsoleOutputCP(CP_UTF8);
@@ -197,5 +194,21 @@ int main(int argc, char** argv) {
     return futtat_parancs(b);
   } catch (const std::bad_alloc&) {
     return hiba(szoveget(b.ny, szoveg::nincs_memoria));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  folyamat_elokeszit();
+  try {
+    return fo(argc, argv);
+  } catch (const std::exception& e) {
+    // Nothing that reaches here is expected; it still ends the run as a failure, with words.
+    std::fputs(e.what(), stderr);
+    std::fputc('\n', stderr);
+    return kHiba;
+  } catch (...) {
+    return kHiba;
   }
 }

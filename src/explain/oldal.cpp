@@ -353,8 +353,15 @@ class lap {
     for (std::size_t i = 0; i < n; ++i) {
       const valtozas& x = m_.valtozasok.at(i);
       const std::string k = std::to_string(i + 1);
-      ki_ += "<li id=\"step-" + k + "\"><a href=\"#step-" + k + "\" id=\"leiras-" + k + "\">" +
-             leiras(x) + "</a>";
+      ki_ += R"(<li id="step-)";
+      ki_ += k;
+      ki_ += R"("><a href="#step-)";
+      ki_ += k;
+      ki_ += R"(" id="leiras-)";
+      ki_ += k;
+      ki_ += R"(">)";
+      ki_ += leiras(x);
+      ki_ += "</a>";
       const bool menet_vege = i + 1 == n || m_.valtozasok.at(i + 1).menet != x.menet;
       if (menet_vege) {
         ki_ += "<p>" + esc(t(szoveg::menet_utan, {std::to_string(x.menet)})) + "</p>";
@@ -375,7 +382,7 @@ class lap {
       j += '"';
       return j;
     };
-    ki_ += "<script type=\"application/json\" id=\"adat\">{\"kezdo\":[";
+    ki_ += R"(<script type="application/json" id="adat">{"kezdo":[)";
     for (std::size_t r = 0; r < m_.kezdo.size(); ++r) {
       ki_ += r ? ",[" : "[";
       for (std::size_t c = 0; c < m_.kezdo.at(r).size(); ++c) {
@@ -400,7 +407,9 @@ class lap {
       ki_ += "]}";
     }
     const std::string lepes = t(szoveg::lepes_n, {"{1}", "{2}"});
-    ki_ += "],\"szovegek\":{\"lepes\":\"" + esc(lepes) + "\"}}</script>\n<script>";
+    ki_ += R"(],"szovegek":{"lepes":")";
+    ki_ += esc(lepes);
+    ki_ += "\"}}</script>\n<script>";
     ki_ += kSzkript;
     ki_ += "</script>\n";
   }

@@ -442,7 +442,7 @@ class motor {
           if (!rovid_kulcs(g, tag, k)) continue;
           const std::int32_t vezeto =
               tabla_.torol(k, g, [&](std::int32_t l) { return gyokerei(g, l); });
-          if (vezeto != csoport_tabla::kNincs) rovid_vissza_.push_back({g, vezeto});
+          if (vezeto != csoport_tabla::kNincs) rovid_vissza_.emplace_back(g, vezeto);
         }
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);

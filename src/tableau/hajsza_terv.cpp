@@ -52,14 +52,14 @@ class oszlop_szamozo {
 
 }  // namespace
 
-void hajsza_terv::oszloponkent::epit(std::size_t oszlopok,
+void hajsza_terv::oszloponkent::epit(std::size_t oszlop_db,
                                      std::vector<std::pair<std::int32_t, std::int32_t>> parok) {
   if (parok.empty()) return;
   std::stable_sort(parok.begin(), parok.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  kezdet_.assign(oszlopok + 1, 0);
+  kezdet_.assign(oszlop_db + 1, 0);
   for (const auto& [c, g] : parok) ++kezdet_.at(static_cast<std::size_t>(c) + 1);
-  for (std::size_t c = 0; c < oszlopok; ++c) kezdet_.at(c + 1) += kezdet_.at(c);
+  for (std::size_t c = 0; c < oszlop_db; ++c) kezdet_.at(c + 1) += kezdet_.at(c);
   elemek_.reserve(parok.size());
   for (const auto& [c, g] : parok) elemek_.push_back(g);
 }

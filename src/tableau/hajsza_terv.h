@@ -40,7 +40,7 @@ struct hajsza_terv {
   class oszloponkent {
    public:
     // `parok`: (column, group), groups ascending within a column.
-    void epit(std::size_t oszlopok, std::vector<std::pair<std::int32_t, std::int32_t>> parok);
+    void epit(std::size_t oszlop_db, std::vector<std::pair<std::int32_t, std::int32_t>> parok);
     std::span<const std::int32_t> at(std::size_t c) const;
 
    private:

@@ -56,7 +56,10 @@ std::vector<char> lezar(const std::vector<std::pair<std::vector<char>, std::vect
       for (std::size_t c = 0; c < z.size(); ++c) benne = benne && (!x.at(c) || z.at(c));
       if (!benne) continue;
       for (std::size_t c = 0; c < z.size(); ++c) {
-        if (y.at(c) && !z.at(c)) z.at(c) = valtozott = true;
+        if (y.at(c) && !z.at(c)) {
+          z.at(c) = 1;
+          valtozott = true;
+        }
       }
     }
   }
@@ -86,10 +89,10 @@ std::vector<bool> kezzel(const oszlop_kiosztas& k) {
     }
   }
   std::vector<bool> ki;
-  for (std::size_t d = 0; d < f.size(); ++d) {
-    const std::vector<char> z = lezar(g, f.at(d).first);
+  for (const auto& [x, y] : f) {
+    const std::vector<char> z = lezar(g, x);
     bool megvan = true;
-    for (std::size_t c = 0; c < n; ++c) megvan = megvan && (!f.at(d).second.at(c) || z.at(c));
+    for (std::size_t c = 0; c < n; ++c) megvan = megvan && (!y.at(c) || z.at(c));
     ki.push_back(megvan);
   }
   return ki;

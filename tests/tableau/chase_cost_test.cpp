@@ -109,7 +109,8 @@ class Koltseg : public ::testing::TestWithParam<KoltsegEset> {};
 TEST_P(Koltseg, StepsStayWithinTheBound) {
   constexpr double kAllando = 8;
   double elozo = 0;
-  for (const std::size_t n : {50, 100, 200, 400, 800}) {
+  for (const std::size_t n :
+       {std::size_t{50}, std::size_t{100}, std::size_t{200}, std::size_t{400}, std::size_t{800}}) {
     const koltseg k = mer(GetParam().general(n));
     EXPECT_LE(k.lepesek, kAllando * k.korlat) << "n = " << n;
     // Growth beyond the bound's own shows long before any constant is reached.
