@@ -77,7 +77,7 @@ for entry in "chain 3000" "star 2000" "random 2000" "lossy 2000"; do
   [ "$st" = 0 ] || echo "check failed for $entry"
   size=$(awk -v b="$(wc -c < "$work/c.jsonl")" 'BEGIN { printf "%.1f", b / 1048576 }')
   read -r merges steps < <("$bin/lossless_tanusitvany_adatok" "$work/in.txt")
-  [ "$(head -c 60 "$work/c.jsonl" | grep -c lossy)" = 1 ] && steps="(lossy)"
+  head -n 1 "$work/c.jsonl" | grep -q "\"lossy\"" && steps="(lossy)"
   printf '| %s %s | %s / %.0f | %s / %.0f | %s / %.0f | %s | %s | %s |\n' "$family" "$n" "$t" "$mem" \
     "$tc" "$mc" "$tk" "$mk" "$size" "$merges" "$steps"
 done

@@ -49,12 +49,6 @@
 namespace lossless {
 namespace {
 
-std::uint64_t kever(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 // Saturating arithmetic for the memory estimate.
 std::size_t szoroz(std::size_t a, std::size_t b) {
   if (a != 0 && b > std::numeric_limits<std::size_t>::max() / a) {

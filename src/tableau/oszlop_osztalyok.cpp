@@ -19,12 +19,6 @@ std::size_t cellak_szama(std::size_t sorok, std::size_t oszlopok) {
   return sorok * oszlopok;
 }
 
-std::uint64_t kever(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 }  // namespace
 
 oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t fejlec_oszlopok)

@@ -26,4 +26,12 @@ void futasi_kulcs_beallit(const sip_kulcs& kulcs);
 
 inline std::uint64_t nev_hash(std::string_view nev) { return siphash13(nev, futasi_kulcs()); }
 
+// splitmix64's finaliser: spreads a 64-bit number (a row, a column, a key mixed with the run's
+// key) over all bits, for the tables keyed by numbers.
+inline std::uint64_t kever(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
 }  // namespace lossless

@@ -5,15 +5,7 @@
 #include "tableau/siphash.h"
 
 namespace lossless {
-namespace {
-
-std::uint64_t kever(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 sor_allapotok::sor_allapotok(std::size_t sorok, std::vector<std::int32_t> alap,
                              const std::vector<bool>& suru)

@@ -24,7 +24,15 @@ flags=(--headless --no-sandbox --disable-gpu --disable-quic --no-first-run
   --user-data-dir="$work/profile")
 
 dom() {  # dom URL: the page's DOM after its script ran
-  timeout 60 "$browser" "${flags[@]}" --dump-dom "$1" 2>/dev/null
+  # A loaded machine can make a start of the browser fail or time out: tried up to three times.
+  local out
+  for _ in 1 2 3; do
+    out=$(timeout 60 "$browser" "${flags[@]}" --dump-dom "$1" 2>/dev/null)
+    if [[ "$out" == *"</html>"* ]]; then
+      printf '%s' "$out"
+      return
+    fi
+  done
 }
 
 # The viewer's table body, one row a line.
