@@ -20,20 +20,30 @@ fail() {
 
 browser=$(command -v chromium || command -v chromium-browser) || fail "chromium is not installed"
 flags=(--headless --no-sandbox --disable-gpu --disable-quic --no-first-run
-  --disable-background-networking --disable-component-update --disable-sync
-  --user-data-dir="$work/profile")
+  --disable-background-networking --disable-component-update --disable-sync)
+profiles=0
+
+# A profile folder of its own for every start: a browser still closing holds its folder's lock,
+# and a second start on that folder would hand the page to it instead.
+browse() {
+  profiles=$((profiles + 1))
+  timeout 60 "$browser" "${flags[@]}" --user-data-dir="$work/profile-$profiles" "$@"
+}
 
 dom() {  # dom URL: the page's DOM after its script ran
   # A loaded machine can make a start of the browser fail or time out: tried up to three times.
   local out
   for _ in 1 2 3; do
-    out=$(timeout 60 "$browser" "${flags[@]}" --dump-dom "$1" 2>/dev/null)
+    out=$(browse --dump-dom "$1" 2>/dev/null)
     if [[ "$out" == *"</html>"* ]]; then
       printf '%s' "$out"
       return
     fi
   done
 }
+
+# Checks match on the text in the shell: `printf | grep -q` under pipefail fails at random when
+# grep stops reading before printf has written everything.
 
 # The viewer's table body, one row a line.
 viewer_rows() {
@@ -63,13 +73,14 @@ case "$case_name" in
 $got
 expected
 ${!want_var}"
-      printf '%s' "$page" | grep -q "<li id=\"step-$n\" class=\"aktiv\">" ||
+      [[ "$page" == *"<li id=\"step-$n\" class=\"aktiv\">"* ]] ||
         fail "step $n is not the active one in the list"
-      printf '%s' "$page" | grep -q "<span id=\"hol\">Step $n of 2</span>" || fail "step $n counter"
+      [[ "$page" == *"<span id=\"hol\">Step $n of 2</span>"* ]] || fail "step $n counter"
     done
     # A step past the last opens at the last.
-    dom "file://$work/page.html#step-9" | grep -q '<span id="hol">Step 2 of 2</span>' ||
-      fail "#step-9 does not open at the last step"
+    page=$(dom "file://$work/page.html#step-9")
+    [[ "$page" == *'<span id="hol">Step 2 of 2</span>'* ]] ||
+      fail "#step-9 does not open at the last step: $(printf '%s' "$page" | grep -o '<span id="hol">[^<]*</span>')"
     ;;
   escaped_name)
     printf '<script>alert(1)</script>,A\nA,B\n<img src=x onerror=alert(2)>->B\n' >in.txt
@@ -78,15 +89,15 @@ ${!want_var}"
     [ -n "$page" ] || fail "no DOM"
     scripts=$(printf '%s' "$page" | grep -o '<script' | wc -l)
     [ "$scripts" = 2 ] || fail "$scripts script elements, expected the page's own 2"
-    printf '%s' "$page" | grep -q '<img' && fail "an injected element"
-    printf '%s' "$page" | grep -q '&lt;script&gt;alert(1)&lt;/script&gt;' || fail "the name is not shown"
+    [[ "$page" == *'<img'* ]] && fail "an injected element"
+    [[ "$page" == *'&lt;script&gt;alert(1)&lt;/script&gt;'* ]] || fail "the name is not shown"
     ;;
   screenshot)
     "$explain" --html page.html "$cases/kidolgozott_pelda.in" >/dev/null || fail "no page"
     printf '<!DOCTYPE html><html><body></body></html>' >blank.html
     for p in page blank; do
-      timeout 60 "$browser" "${flags[@]}" --window-size=1000,900 --hide-scrollbars \
-        --screenshot="$work/$p.png" "file://$work/$p.html#step-1" >/dev/null 2>&1
+      browse --window-size=1000,900 --hide-scrollbars --screenshot="$work/$p.png" \
+        "file://$work/$p.html#step-1" >/dev/null 2>&1
       [ -s "$p.png" ] || fail "no screenshot of $p.html"
     done
     page_size=$(wc -c <page.png)
