@@ -62,10 +62,11 @@ bool menet(magyarazat& m, nyom_tablazat& t, std::size_t menet_szam) {
 magyarazat magyaraz(const bemenet& be) {
   magyarazat m;
   m.be = be;
-  m.oszlopok = fejlec_feltolt(be.semak);
+  const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+  m.oszlopok = fejlec;
   m.fejlec = m.oszlopok.size();
   for (const std::string& n : kulso_nevek(be.fuggosegek, m.oszlopok)) m.oszlopok.push_back(n);
-  m.kiosztas = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec_feltolt(be.semak));
+  m.kiosztas = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
   m.kicsi = korlaton_belul(m.kiosztas);
   if (m.kicsi) m.megorzesek = megorzes_vizsgal(m.kiosztas);
   m.ok = levezet(be);
@@ -81,7 +82,7 @@ magyarazat magyaraz(const bemenet& be) {
   }
   if (!m.kicsi) return m;
 
-  const tablazat kezdo = tablazat_feltolt(be.semak, fejlec_feltolt(be.semak));
+  const tablazat kezdo = tablazat_feltolt(be.semak, fejlec);
   for (std::size_t r = 0; r < kezdo.size(); ++r) {
     std::vector<szimbolum> sor;
     for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {

@@ -140,8 +140,9 @@ class motor {
         const std::int32_t elso = elso_a_.at(c);
         std::int32_t r = elso;
         do {
-          if (szamit(g32, r)) {
-            tabla_.beszur(kulcs(g32, r), g32, r);
+          std::uint64_t k = 0;
+          if (rovid_kulcs(g32, r, k)) {
+            tabla_.beszur(k, g32, r);
             teendok_.push_back({g32, r, kEgeszBlokk});
             break;
           }
@@ -331,16 +332,6 @@ class motor {
       ++lepesek_;
       egyenlove_tesz(static_cast<std::size_t>(cs.jobb.at(i)), egyik, masik, cs.ok.at(i));
     }
-  }
-
-  // Whether row r counts for group g: none of its left-side classes is a single cell.
-  bool szamit(std::int32_t g, std::int32_t r) {
-    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
-      const auto oszlop = static_cast<std::size_t>(c);
-      ++lepesek_;
-      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) return false;
-    }
-    return true;
   }
 
   // For a short left side, in one pass: whether row r counts for group g, and then its key; its
