@@ -5,9 +5,9 @@
 #include <new>
 #include <ostream>
 
-#include "driver/fajlok.h"
 #include "driver/futtatas.h"
 #include "driver/uzenetek.h"
+#include "platform/fajlok.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "certificate/tanusitvany.h"
-#include "driver/fajlok.h"
 #include "driver/futtatas.h"
 #include "explain/magyarazat.h"
 #include "explain/szovegek.h"
+#include "platform/fajlok.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -1,7 +1,6 @@
 #include "tableau/siphash.h"
 
 #include <cstring>
-#include <random>
 
 namespace lossless {
 namespace {
@@ -35,15 +34,9 @@ std::uint64_t olvas64(const unsigned char* p) {
   return x;
 }
 
-sip_kulcs veletlen_kulcs() {
-  std::random_device forras;
-  auto szo = [&] { return (std::uint64_t{forras()} << 32) ^ std::uint64_t{forras()}; };
-  const std::uint64_t k0 = szo();
-  return sip_kulcs{k0, szo()};
-}
-
 sip_kulcs& kulcs_helye() {
-  static sip_kulcs kulcs = veletlen_kulcs();
+  // A fixed key until the entry point sets the run's own; the core draws nothing itself.
+  static sip_kulcs kulcs{0x736f6d6570736575ULL, 0x646f72616e646f6dULL};
   return kulcs;
 }
 

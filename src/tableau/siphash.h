@@ -18,10 +18,11 @@ struct sip_kulcs {
 
 std::uint64_t siphash13(std::string_view adat, const sip_kulcs& kulcs);
 
-// The key of this run, drawn from the system's random source at first use.
+// The key of this run: set by the entry point from the system's random source (a fixed key until
+// then, so that the pure core makes no system call of its own).
 const sip_kulcs& futasi_kulcs();
 
-// Fixes the run's key, so that a test can build names that collide under it.
+// Sets the run's key: the entry points draw it at start, tests fix it to build collisions.
 void futasi_kulcs_beallit(const sip_kulcs& kulcs);
 
 inline std::uint64_t nev_hash(std::string_view nev) { return siphash13(nev, futasi_kulcs()); }

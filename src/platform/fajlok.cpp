@@ -1,11 +1,14 @@
-#include "driver/fajlok.h"
+#include "platform/fajlok.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
+
+#include "tableau/siphash.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -25,6 +28,14 @@
 
 namespace lossless {
 namespace {
+
+// The hash key of this run, from the system's random source.
+sip_kulcs rendszer_kulcs() {
+  std::random_device forras;
+  auto szo = [&] { return (std::uint64_t{forras()} << 32) ^ std::uint64_t{forras()}; };
+  const std::uint64_t k0 = szo();
+  return sip_kulcs{k0, szo()};
+}
 
 // Thrown by a failed read; the stream catches it and becomes bad, so that a read error is told
 // apart from the end of the input.
@@ -95,7 +106,7 @@ std::optional<fajl_azonosito> ut_azonosito(const char* ut) {
   return az;
 }
 
-void folyamat_elokeszit() {}
+void folyamat_elokeszit() { futasi_kulcs_beallit(rendszer_kulcs()); }
 
 std::size_t memoria_korlat() {
   MEMORYSTATUSEX m{};
@@ -169,6 +180,7 @@ std::optional<fajl_azonosito> ut_azonosito(const char* ut) {
 }
 
 void folyamat_elokeszit() {
+  futasi_kulcs_beallit(rendszer_kulcs());
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
       // open() takes the lowest free descriptor: this one.

@@ -29,7 +29,8 @@ struct fajl_azonosito {
 std::optional<fajl_azonosito> ut_azonosito(const char* ut);
 
 // Makes the process safe to start with descriptors 0-2 closed (a file would take one of them and
-// a console message would land in it) and with a reader that may close the output pipe.
+// a console message would land in it) and with a reader that may close the output pipe; draws the
+// run's hash key.
 void folyamat_elokeszit();
 
 // The memory that one run may use: the physical memory, or less under an address-space limit.
