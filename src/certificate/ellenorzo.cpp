@@ -2,11 +2,13 @@
 // plain structures of its own. It shares the reader, the header and the column numbering with
 // the rest of the program, and nothing of the chase engine.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
+#include <string_view>
 
 #include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
@@ -16,6 +18,30 @@ namespace lossless {
 namespace {
 
 using json = nlohmann::json;
+
+// The kinds of line and the keys each has, all required and each once; a key not listed is an
+// error, so that no two checkers can read one line differently. A new kind is one more row.
+enum class sor_fajta { fejlec, lepes, mind_a_sor, ertekek, megorzott, nem_megorzott };
+
+struct fajta_kulcsai {
+  sor_fajta fajta;
+  std::array<std::string_view, 7> kulcsok;  // empty entries unused
+};
+
+constexpr std::array<fajta_kulcsai, 6> kSorFajtak = {{
+    {sor_fajta::fejlec,
+     {"format", "version", "verdict", "rows", "header_columns", "columns", "dependencies"}},
+    {sor_fajta::lepes, {"dependency", "rows", "column"}},
+    {sor_fajta::mind_a_sor, {"all_a_row"}},
+    {sor_fajta::ertekek, {"row", "values"}},
+    {sor_fajta::megorzott, {"dependency", "preserved", "via"}},
+    {sor_fajta::nem_megorzott, {"dependency", "preserved", "closed"}},
+}};
+
+// Line lengths: a line holds a few fields of short numbers plus, for some kinds, a list of at
+// most one number a row or column, so anything longer is refused before it is read whole.
+constexpr std::size_t kAlapHossz = 1024;
+constexpr std::size_t kSzamHossz = 24;  // one list element: up to 20 digits, a comma, spaces
 
 class ellenorzo {
  public:
@@ -34,22 +60,70 @@ class ellenorzo {
   }
 
  private:
-  // The next line as a JSON object; nothing at the end of the certificate. A line that is not
-  // one object is reported, and so is a failed read.
-  std::optional<json> kovetkezo() {
-    std::string sor;
-    if (!std::getline(tan_, sor)) {
-      if (tan_.bad()) throw std::ios_base::failure("the certificate cannot be read");
-      return std::nullopt;
-    }
+  // The next line as a JSON object; nothing at the end of the certificate. A line longer than
+  // `hossz` bytes is refused as soon as that many are read; a line that is not one object (a
+  // NUL, a CR, a byte-order mark, trailing bytes, a key twice) is reported, and so is a failed
+  // read.
+  std::optional<json> kovetkezo(std::size_t hossz = kAlapHossz) {
+    if (puffer_.size() < hossz + 1) puffer_.resize(hossz + 1);
+    tan_.getline(puffer_.data(), static_cast<std::streamsize>(hossz + 1));
+    if (tan_.bad()) throw std::ios_base::failure("the certificate cannot be read");
+    const auto db = static_cast<std::size_t>(tan_.gcount());
+    if (db == 0 && tan_.eof()) return std::nullopt;
     ++sor_;
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    json j = json::parse(sor, nullptr, false);
+    if (tan_.fail() && !tan_.eof()) {
+      hiba(tanusitvany_hiba::hosszu_sor, {}, static_cast<std::int64_t>(hossz));
+      return json();
+    }
+    // gcount counts the line end that getline took but did not store.
+    const std::string_view sor(puffer_.data(), tan_.eof() ? db : db - 1);
+    const char* tiltott = nullptr;
+    if (sor.find('\0') != std::string_view::npos) tiltott = "NUL";
+    if (sor.find('\r') != std::string_view::npos) tiltott = "CR";
+    if (sor.substr(0, 3) == "\xEF\xBB\xBF") tiltott = "BOM";
+    if (tiltott != nullptr) {
+      hiba(tanusitvany_hiba::tiltott_bajt, tiltott);
+      return json();
+    }
+    // Keys are collected per object while parsing: the parsed value keeps only one of twins.
+    std::vector<std::vector<std::string>> kulcsok;
+    std::string ketszer;
+    const json::parser_callback_t figyelo = [&](int, json::parse_event_t esemeny, json& ertek) {
+      if (esemeny == json::parse_event_t::object_start) kulcsok.emplace_back();
+      if (esemeny == json::parse_event_t::object_end && !kulcsok.empty()) kulcsok.pop_back();
+      if (esemeny == json::parse_event_t::key && !kulcsok.empty() && ertek.is_string()) {
+        auto& itt = kulcsok.back();
+        const auto& kulcs = ertek.get_ref<const std::string&>();
+        if (std::find(itt.begin(), itt.end(), kulcs) != itt.end() && ketszer.empty()) {
+          ketszer = kulcs;
+        }
+        itt.push_back(kulcs);
+      }
+      return true;
+    };
+    json j = json::parse(sor.begin(), sor.end(), figyelo, false);
     if (j.is_discarded() || !j.is_object()) {
       hiba(tanusitvany_hiba::rossz_json);
       return json();
     }
+    if (!ketszer.empty()) {
+      hiba(tanusitvany_hiba::ismetelt_mezo, ketszer);
+      return json();
+    }
     return j;
+  }
+
+  // False, with the error, when the line holds a key that its kind does not have.
+  bool kulcsok_ellenoriz(const json& j, sor_fajta fajta) {
+    if (!rendben()) return false;
+    const auto hol = std::find_if(kSorFajtak.begin(), kSorFajtak.end(),
+                                  [&](const fajta_kulcsai& f) { return f.fajta == fajta; });
+    for (const auto& elem : j.items()) {
+      if (std::find(hol->kulcsok.begin(), hol->kulcsok.end(), elem.key()) == hol->kulcsok.end()) {
+        return hiba(tanusitvany_hiba::idegen_mezo, elem.key());
+      }
+    }
+    return true;
   }
 
   tanusitvany_ellenorzes hiba_ha_nincs(tanusitvany_hiba h) {
@@ -107,7 +181,7 @@ class ellenorzo {
   }
 
   bool fejlec_ellenoriz(const json& j) {
-    if (!rendben()) return false;
+    if (!kulcsok_ellenoriz(j, sor_fajta::fejlec)) return false;
     const auto format = j.find("format");
     const auto verzio = j.find("version");
     if (format == j.end() || !format->is_string()) {
@@ -174,7 +248,9 @@ class ellenorzo {
       std::optional<json> j = kovetkezo();
       if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
       if (!rendben()) return e_;
-      if (j->contains("all_a_row")) {
+      const bool vege = j->contains("all_a_row");
+      if (!kulcsok_ellenoriz(*j, vege ? sor_fajta::mind_a_sor : sor_fajta::lepes)) return e_;
+      if (vege) {
         const auto r = mezo_szam(*j, "all_a_row", 1, r_max);
         if (!r) return e_;
         const auto sor = static_cast<std::size_t>(*r - 1);
@@ -227,9 +303,9 @@ class ellenorzo {
     std::vector<std::int32_t> ertek;
     ertek.reserve(sorok_ * c_db);
     for (std::size_t r = 0; r < sorok_; ++r) {
-      std::optional<json> j = kovetkezo();
+      std::optional<json> j = kovetkezo(kAlapHossz + kSzamHossz * c_db);
       if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
-      if (!rendben()) return e_;
+      if (!kulcsok_ellenoriz(*j, sor_fajta::ertekek)) return e_;
       const auto sor = mezo_szam(*j, "row", 1, static_cast<std::int64_t>(sorok_));
       if (!sor) return e_;
       if (static_cast<std::size_t>(*sor) != r + 1) {
@@ -326,8 +402,9 @@ class ellenorzo {
   // then the end of the certificate.
   bool megorzes_ellenoriz() {
     const bool kicsi = sorok_ >= 1 && korlaton_belul(k_);
+    const std::size_t lista = std::max(sorok_, k_.oszlopok);
     for (std::size_t d = 0; kicsi && d < k_.fuggosegek.size(); ++d) {
-      std::optional<json> j = kovetkezo();
+      std::optional<json> j = kovetkezo(kAlapHossz + kSzamHossz * lista);
       if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik), false;
       if (!rendben()) return false;
       const auto szam_d =
@@ -338,15 +415,19 @@ class ellenorzo {
       if (megorzott == j->end() || !megorzott->is_boolean()) {
         return hiba(tanusitvany_hiba::hianyzo_mezo, "preserved");
       }
+      if (!kulcsok_ellenoriz(
+              *j, megorzott->get<bool>() ? sor_fajta::megorzott : sor_fajta::nem_megorzott)) {
+        return false;
+      }
       const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
       const char* mezo = megorzott->get<bool>() ? "via" : "closed";
-      const auto lista = j->find(mezo);
-      if (lista == j->end() || !lista->is_array())
+      const auto elemek = j->find(mezo);
+      if (elemek == j->end() || !elemek->is_array())
         return hiba(tanusitvany_hiba::hianyzo_mezo, mezo);
       std::vector<char> z(k_.oszlopok, 0);
       if (megorzott->get<bool>()) {
         for (const std::int32_t c : f.bal) z.at(static_cast<std::size_t>(c)) = 1;
-        for (const json& v : *lista) {
+        for (const json& v : *elemek) {
           const auto i = szam(v, "via", 1, static_cast<std::int64_t>(sorok_));
           if (!i) return false;
           const std::vector<char> uj = komponens_lezaras(z, static_cast<std::size_t>(*i - 1));
@@ -358,7 +439,7 @@ class ellenorzo {
         }
         continue;
       }
-      for (const json& v : *lista) {
+      for (const json& v : *elemek) {
         const auto c = szam(v, "closed", 1, static_cast<std::int64_t>(k_.oszlopok));
         if (!c) return false;
         z.at(static_cast<std::size_t>(*c - 1)) = 1;
@@ -392,6 +473,7 @@ class ellenorzo {
   bool vesztesegmentes_ = false;
   tanusitvany_ellenorzes e_;
   std::vector<std::vector<std::int32_t>> uf_;
+  std::vector<char> puffer_;  // one line, up to its kind's length
 };
 
 }  // namespace

@@ -69,6 +69,10 @@ enum class tanusitvany_hiba {
   bal_nincs_benne,    // a closed set lacks a left-side column (szam: the column)
   jobb_benne,         // a closed set holds the whole right side
   nem_zart,           // a component adds to a closed set (szam: the component)
+  hosszu_sor,         // a line is longer than its kind may be (szam: the limit in bytes)
+  tiltott_bajt,       // a NUL, a CR or a byte-order mark (reszlet: which)
+  ismetelt_mezo,      // a key appears twice in one object (reszlet: the key)
+  idegen_mezo,        // a key that this kind of line does not have (reszlet: the key)
 };
 
 struct tanusitvany_ellenorzes {

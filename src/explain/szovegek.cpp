@@ -99,6 +99,41 @@ const par& bejegyzes(szoveg sz) {
        "test, quadratic or worse, runs up to {3} rows and {3} columns."},
       {"Nincs komponens, így egyik függőség sem őrizhető meg.",
        "No components, so no dependency can be preserved."},
+      {"{1} ({2})", "{1} ({2})"},
+      {"a mappa nem létezik", "no such folder"},
+      {"nincs jogosultság", "permission denied"},
+      {"ez egy mappa", "is a folder"},
+      {"megtelt a lemez", "disk full"},
+      {"a fájl túl nagy", "file too large"},
+      {"írási hiba", "write error"},
+      {"A standard kimenet nem írható", "Cannot write to standard output"},
+      {"A bemenet és a tanúsítvány ugyanaz a fájl",
+       "The input and the certificate are the same file"},
+      {"Hibás használat: {1}.\nSegítség: lossless-explain --help",
+       "{1}\nRun with --help for more information."},
+      {"a(z) {1} értéke nem lehet üres és nem lehet --", "{1}: the value may not be empty or --"},
+      {"ezek a kapcsolók együtt nem adhatók meg", "these options exclude each other"},
+      {"hiányzik a bemeneti fájl (INPUT)", "INPUT is required"},
+      {"érvénytelen érték", "invalid value"},
+      {"fölösleges vagy ismeretlen argumentum", "unexpected or unknown argument"},
+      {"egy kapcsoló értéke hiányzik", "an option lacks its value"},
+      {"hibás parancssor", "invalid command line"},
+      {"Miért veszteségmentes vagy nem egy felbontás: a hajsza lépésről lépésre a terminálban "
+       "vagy weboldalként, és az ítélet tanúsítványa az ellenőrzőjével.",
+       "Why a decomposition is or is not lossless: the chase step by step in the terminal or as a "
+       "web page, and a certificate of the verdict with its checker."},
+      {"a szövegek nyelve: hu (alapértelmezett) vagy en",
+       "language of the texts: hu (default) or en"},
+      {"színek a terminálban: auto (alapértelmezett: terminálon, ha a NO_COLOR nincs megadva), "
+       "always vagy never",
+       "colours in the terminal: auto (default: on a terminal, unless NO_COLOR is set), always or "
+       "never"},
+      {"a magyarázat weboldalként a FILE fájlba", "write the explanation as a web page to FILE"},
+      {"az INPUT ítéletének tanúsítványa a CERT fájlba",
+       "write the certificate of INPUT's verdict to CERT"},
+      {"a CERT tanúsítvány ellenőrzése az INPUT ellen", "check CERT against INPUT"},
+      {"a `lossless` bemeneti fájlja", "the input file of `lossless`"},
+      {"ez a súgó", "print this help message and exit"},
   }};
   static_assert(tabla.back().hu != nullptr, "a text without its words");
   return tabla.at(static_cast<std::size_t>(sz));
@@ -203,6 +238,21 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
       return kitolt(hu ? "a(z) {1}. komponens bővíti a halmazt, tehát az nem zárt"
                        : "component {1} adds to the set, so it is not closed",
                     szam, {});
+    case tanusitvany_hiba::hosszu_sor:
+      return kitolt(hu ? "a sor hosszabb {1} bájtnál, amennyi ilyen sorban lehet"
+                       : "the line is longer than the {1} bytes such a line may hold",
+                    szam, {});
+    case tanusitvany_hiba::tiltott_bajt:
+      return kitolt(hu ? "a sorban {1} áll (sorvég csak LF, BOM és NUL nélkül)"
+                       : "the line holds a {1} (lines end in LF alone, without BOM or NUL)",
+                    mezo, {});
+    case tanusitvany_hiba::ismetelt_mezo:
+      return kitolt(hu ? "a(z) \"{1}\" mező kétszer szerepel" : "field \"{1}\" appears twice", mezo,
+                    {});
+    case tanusitvany_hiba::idegen_mezo:
+      return kitolt(hu ? "a(z) \"{1}\" mező nem tartozik ehhez a sorhoz"
+                       : "field \"{1}\" does not belong on this line",
+                    mezo, {});
   }
   return {};
 }

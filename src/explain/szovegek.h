@@ -66,6 +66,32 @@ enum class szoveg {
   elveszettek,    // {1} the numbers
   megorzes_nagy,  // {1} rows, {2} columns, {3} the limit
   nincs_komponens,
+  // Files, options and help.
+  iras_oka,  // {1}: the path, {2}: the reason
+  nincs_mappa,
+  nincs_jog,
+  mappa,
+  megtelt,
+  tul_nagy,
+  irasi_hiba,
+  kimenet_nem_irhato,
+  bemenet_a_tanusitvany,
+  hasznalat,   // {1}: what is wrong
+  ures_ertek,  // {1}: the option
+  hasznalat_kizaro,
+  hasznalat_nincs_bemenet,
+  hasznalat_rossz_ertek,
+  hasznalat_folosleges,
+  hasznalat_hianyzo_ertek,
+  hasznalat_egyeb,
+  sugo_leiras,
+  sugo_nyelv,
+  sugo_szin,
+  sugo_html,
+  sugo_tanusitvany,
+  sugo_ellenorzes,
+  sugo_bemenet,
+  sugo_sugo,
   szama_,  // the number of texts
 };
 

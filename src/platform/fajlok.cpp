@@ -22,7 +22,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #endif
 
@@ -92,6 +94,25 @@ int lezar_fd(int fd) { return ::close(fd); }
 
 #endif
 
+// A temporary name that fits any folder whatever the target's name: short, fixed length, hidden.
+std::string ideiglenes_nev() {
+  static std::random_device forras;
+  static const char jegyek[] = "0123456789abcdef";
+  std::string nev = ".lossless-";
+  for (int i = 0; i < 4; ++i) {
+    std::uint32_t x = forras();
+    for (int j = 0; j < 4; ++j, x >>= 4) nev += jegyek[x & 15U];
+  }
+  return nev + ".tmp";
+}
+
+bool vedett_e(const std::vector<fajl_azonosito>& vedett, const std::optional<fajl_azonosito>& az) {
+  return az && std::find(vedett.begin(), vedett.end(), *az) != vedett.end();
+}
+
+// Stands for "the input" among the system's error codes, which are all positive.
+constexpr int kUgyanaz = -1;
+
 }  // namespace
 
 #ifdef _WIN32
@@ -106,7 +127,12 @@ std::optional<fajl_azonosito> ut_azonosito(const char* ut) {
   return az;
 }
 
-void folyamat_elokeszit() { futasi_kulcs_beallit(rendszer_kulcs()); }
+zart_leirok folyamat_elokeszit() {
+  futasi_kulcs_beallit(rendszer_kulcs());
+  // A console program started without a console or a redirection has no standard handles.
+  auto zart = [](int fd) { return _get_osfhandle(fd) == -1; };
+  return zart_leirok{zart(0), zart(1), zart(2)};
+}
 
 std::size_t memoria_korlat() {
   MEMORYSTATUSEX m{};
@@ -135,10 +161,31 @@ bool kimeneti_fajl::megnyit(const char* ut) {
   return fd_ >= 0;
 }
 
-bool kimeneti_fajl::ideiglenes(const std::string& cel) {
+bool kimeneti_fajl::csere_megnyit(const std::string& cel,
+                                  const std::vector<fajl_azonosito>& vedett) {
+  vedett_ = vedett;
+  const DWORD tul = GetFileAttributesA(cel.c_str());
+  if (tul != INVALID_FILE_ATTRIBUTES && (tul & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    hibakod_ = EISDIR;
+    return false;
+  }
+  if (vedett_e(vedett_, ut_azonosito(cel.c_str()))) {
+    hibakod_ = kUgyanaz;
+    return false;
+  }
+  // A device (NUL, CON) or a pipe is written in place.
+  const int meglevo = _open(cel.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+  if (meglevo >= 0) {
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(meglevo))) != FILE_TYPE_DISK) {
+      fd_ = meglevo;
+      return true;
+    }
+    _close(meglevo);
+  }
+  const std::size_t per = cel.find_last_of("/\\");
+  const std::string mappa = per == std::string::npos ? std::string() : cel.substr(0, per + 1);
   for (int proba = 0; proba < 100; ++proba) {
-    std::string ut = cel + ".tmp-XXXXXX";
-    if (_mktemp_s(ut.data(), ut.size() + 1) != 0) return false;
+    const std::string ut = mappa + ideiglenes_nev();
     fd_ = _open(ut.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                 _S_IREAD | _S_IWRITE);
     if (fd_ >= 0) {
@@ -146,9 +193,31 @@ bool kimeneti_fajl::ideiglenes(const std::string& cel) {
       cel_ = cel;
       return true;
     }
-    if (errno != EEXIST) return false;
+    if (errno != EEXIST) break;
   }
+  hibakod_ = errno;
   return false;
+}
+
+bool kimeneti_fajl::athelyez() {
+  if (!lezar()) return false;
+  if (ideiglenes_ut_.empty()) return true;  // written in place
+  if (vedett_e(vedett_, ut_azonosito(cel_.c_str()))) {
+    hibakod_ = kUgyanaz;
+    return false;
+  }
+  if (!MoveFileExA(ideiglenes_ut_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    hibakod_ = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return false;
+  }
+  ideiglenes_ut_.clear();
+  return true;
+}
+
+kimeneti_fajl::~kimeneti_fajl() {
+  // Whatever is still buffered belongs to an unfinished line: it is dropped, never written.
+  if (fd_ >= 0) lezar_fd(fd_);
+  if (!ideiglenes_ut_.empty()) std::remove(ideiglenes_ut_.c_str());
 }
 
 void kimeneti_fajl::zarol() {
@@ -179,10 +248,12 @@ std::optional<fajl_azonosito> ut_azonosito(const char* ut) {
                         static_cast<std::uint64_t>(st.st_ino)};
 }
 
-void folyamat_elokeszit() {
+zart_leirok folyamat_elokeszit() {
   futasi_kulcs_beallit(rendszer_kulcs());
+  bool zart[3] = {};
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      zart[fd] = true;
       // open() takes the lowest free descriptor: this one.
       if (::open("/dev/null", O_RDWR) != fd) std::abort();
     }
@@ -192,6 +263,7 @@ void folyamat_elokeszit() {
   std::signal(SIGPIPE, SIG_IGN);
   // Likewise a write beyond the file-size limit fails with EFBIG instead of killing the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  return zart_leirok{zart[0], zart[1], zart[2]};
 }
 
 std::size_t memoria_korlat() {
@@ -238,18 +310,227 @@ bool kimeneti_fajl::megnyit(const char* ut) {
   return fd_ >= 0;
 }
 
-bool kimeneti_fajl::ideiglenes(const std::string& cel) {
-  std::string ut = cel + ".tmp-XXXXXX";
-  fd_ = mkstemp(ut.data());
-  if (fd_ < 0) return false;
-  fcntl(fd_, F_SETFD, FD_CLOEXEC);
-  // As a file that the user's umask shapes, like any other output of the tool.
-  const mode_t maszk = umask(0);
-  umask(maszk);
-  fchmod(fd_, 0666 & ~maszk);
-  ideiglenes_ut_ = ut;
-  cel_ = cel;
+namespace {
+
+// The temporary file that a signal must remove, set only while it exists: the handler may use
+// nothing but these and async-signal-safe calls.
+volatile std::sig_atomic_t g_torlendo = 0;
+int g_torlendo_mappa = -1;
+char g_torlendo_nev[64] = {};
+
+extern "C" void takarit_es_leall(int jel) {
+  if (g_torlendo != 0) unlinkat(g_torlendo_mappa, g_torlendo_nev, 0);
+  // Then the signal's own action, so that the caller sees how the run ended.
+  struct sigaction alap {};
+  alap.sa_handler = SIG_DFL;
+  sigemptyset(&alap.sa_mask);
+  sigaction(jel, &alap, nullptr);
+  raise(jel);
+}
+
+sigset_t leallito_jelek() {
+  sigset_t jelek;
+  sigemptyset(&jelek);
+  for (const int jel : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&jelek, jel);
+  return jelek;
+}
+
+void takarito_telepit() {
+  static bool telepitve = false;
+  if (telepitve) return;
+  telepitve = true;
+  for (const int jel : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction regi {};
+    // A signal ignored by the caller (nohup) stays ignored.
+    if (sigaction(jel, nullptr, &regi) != 0 || regi.sa_handler == SIG_IGN) continue;
+    struct sigaction uj {};
+    uj.sa_handler = takarit_es_leall;
+    sigemptyset(&uj.sa_mask);
+    sigaction(jel, &uj, nullptr);
+  }
+}
+
+std::optional<fajl_azonosito> stat_azonosito(const struct stat& st) {
+  return fajl_azonosito{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
+bool kimeneti_fajl::csere_megnyit(const std::string& cel,
+                                  const std::vector<fajl_azonosito>& vedett) {
+  vedett_ = vedett;
+  std::string ut = cel;
+  // Links are followed to the file they name; a link to nothing makes its target.
+  for (int lepes = 0; lepes < 40; ++lepes) {
+    struct stat st {};
+    if (::stat(ut.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) {
+        hibakod_ = EISDIR;
+        return false;
+      }
+      if (vedett_e(vedett_, stat_azonosito(st))) {
+        hibakod_ = kUgyanaz;
+        return false;
+      }
+      if (S_ISREG(st.st_mode)) {
+        // /dev/stdout, /dev/fd/1 and the like name this run's own output: written through it.
+        struct stat lst {};
+        for (int sajat = 1; sajat <= 2; ++sajat) {
+          struct stat sst {};
+          if (::lstat(ut.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode) && fstat(sajat, &sst) == 0 &&
+              stat_azonosito(sst) == stat_azonosito(st)) {
+            fd_ = fcntl(sajat, F_DUPFD_CLOEXEC, 3);
+            if (fd_ < 0) hibakod_ = errno;
+            return fd_ >= 0;
+          }
+        }
+        char* valodi = realpath(ut.c_str(), nullptr);
+        if (valodi == nullptr) {
+          hibakod_ = errno;
+          return false;
+        }
+        ut = valodi;
+        std::free(valodi);
+        return cserel(ut);
+      }
+      // A device, a FIFO, a terminal, /dev/stdout: written in place, never replaced.
+      do {
+        fd_ = ::open(ut.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+      } while (fd_ < 0 && errno == EINTR);
+      if (fd_ < 0) {
+        hibakod_ = errno;
+        return false;
+      }
+      struct stat nyitott {};
+      if (fstat(fd_, &nyitott) != 0 || vedett_e(vedett_, stat_azonosito(nyitott)) ||
+          S_ISREG(nyitott.st_mode)) {
+        // Swapped for the input or a regular file since: not written in place.
+        hibakod_ = kUgyanaz;
+        lezar_fd(fd_);
+        fd_ = -1;
+        return false;
+      }
+      return true;
+    }
+    if (errno != ENOENT) {
+      hibakod_ = errno;
+      return false;
+    }
+    struct stat lst {};
+    if (::lstat(ut.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return cserel(ut);
+    std::string hova(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t n = readlink(ut.c_str(), hova.data(), hova.size());
+    if (n <= 0) {
+      hibakod_ = errno;
+      return false;
+    }
+    hova.resize(static_cast<std::size_t>(n));
+    const std::size_t per = ut.rfind('/');
+    ut = hova.front() == '/' || per == std::string::npos ? hova : ut.substr(0, per + 1) + hova;
+  }
+  hibakod_ = ELOOP;
+  return false;
+}
+
+bool kimeneti_fajl::cserel(const std::string& ut) {
+  const std::size_t per = ut.rfind('/');
+  const std::string mappa = per == std::string::npos
+                                ? std::string(".")
+                                : (per == 0 ? std::string("/") : ut.substr(0, per));
+  const std::string nev = per == std::string::npos ? ut : ut.substr(per + 1);
+  if (nev.empty() || nev == "." || nev == "..") {
+    hibakod_ = EISDIR;
+    return false;
+  }
+  do {
+    mappa_fd_ = ::open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (mappa_fd_ < 0 && errno == EINTR);
+  if (mappa_fd_ < 0) {
+    hibakod_ = errno;
+    return false;
+  }
+  // From here on the folder is this descriptor, whatever its path comes to name.
+  struct stat st {};
+  const bool van = fstatat(mappa_fd_, nev.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!van && errno != ENOENT) {
+    hibakod_ = errno;
+    return false;
+  }
+  if (van && (!S_ISREG(st.st_mode) || vedett_e(vedett_, stat_azonosito(st)))) {
+    // Changed since the path was looked at: a link, a folder or the input now.
+    hibakod_ = S_ISDIR(st.st_mode) ? EISDIR : kUgyanaz;
+    return false;
+  }
+  mode_t mod = st.st_mode & 07777;
+  if (!van) {
+    // As a file that the user's umask shapes, like any other output of the tool.
+    const mode_t maszk = umask(0);
+    umask(maszk);
+    mod = 0666 & ~maszk;
+  }
+  const sigset_t jelek = leallito_jelek();
+  takarito_telepit();
+  for (int proba = 0; proba < 100 && fd_ < 0; ++proba) {
+    const std::string ideiglenes = ideiglenes_nev();
+    // No signal between creating the file and noting it for the handler.
+    sigset_t regi;
+    sigprocmask(SIG_BLOCK, &jelek, &regi);
+    fd_ = openat(mappa_fd_, ideiglenes.c_str(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    const int kod = errno;
+    if (fd_ >= 0) {
+      std::memcpy(g_torlendo_nev, ideiglenes.c_str(), ideiglenes.size() + 1);
+      g_torlendo_mappa = mappa_fd_;
+      g_torlendo = 1;
+      ideiglenes_ut_ = ideiglenes;
+    }
+    sigprocmask(SIG_SETMASK, &regi, nullptr);
+    if (fd_ < 0 && kod != EEXIST) {
+      hibakod_ = kod;
+      return false;
+    }
+  }
+  if (fd_ < 0) {
+    hibakod_ = EEXIST;
+    return false;
+  }
+  // The owner first: a change of owner clears the set-id bits that the mode then restores.
+  if (van && fchown(fd_, st.st_uid, st.st_gid) != 0) {
+    // Only root may give a file away; the mode is kept either way.
+  }
+  fchmod(fd_, mod);
+  cel_ = nev;
   return true;
+}
+
+bool kimeneti_fajl::athelyez() {
+  if (!lezar()) return false;
+  if (ideiglenes_ut_.empty()) return true;  // written in place
+  // Once more just before: the name may have been made a link to the input meanwhile.
+  struct stat st {};
+  if (fstatat(mappa_fd_, cel_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (vedett_e(vedett_, stat_azonosito(st)) || !S_ISREG(st.st_mode))) {
+    hibakod_ = S_ISDIR(st.st_mode) ? EISDIR : kUgyanaz;
+    return false;
+  }
+  if (renameat(mappa_fd_, ideiglenes_ut_.c_str(), mappa_fd_, cel_.c_str()) != 0) {
+    hibakod_ = errno;
+    return false;
+  }
+  g_torlendo = 0;
+  ideiglenes_ut_.clear();
+  return true;
+}
+
+kimeneti_fajl::~kimeneti_fajl() {
+  // Whatever is still buffered belongs to an unfinished line: it is dropped, never written.
+  if (fd_ >= 0) lezar_fd(fd_);
+  if (!ideiglenes_ut_.empty()) {
+    unlinkat(mappa_fd_, ideiglenes_ut_.c_str(), 0);
+    g_torlendo = 0;
+  }
+  if (mappa_fd_ >= 0) lezar_fd(mappa_fd_);
 }
 
 void kimeneti_fajl::zarol() {
@@ -293,23 +574,29 @@ bemeneti_fajl::int_type bemeneti_fajl::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
-kimeneti_fajl::~kimeneti_fajl() {
-  // Whatever is still buffered belongs to an unfinished line: it is dropped, never written.
-  if (fd_ >= 0) lezar_fd(fd_);
-  if (!ideiglenes_ut_.empty()) std::remove(ideiglenes_ut_.c_str());
-}
-
-bool kimeneti_fajl::athelyez() {
-  if (ideiglenes_ut_.empty()) return false;
-  const bool jo = lezar();
-  if (!jo) return false;
-#ifdef _WIN32
-  if (!MoveFileExA(ideiglenes_ut_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
-#else
-  if (std::rename(ideiglenes_ut_.c_str(), cel_.c_str()) != 0) return false;
+irasi_hiba kimeneti_fajl::hiba_oka() const {
+  switch (hibakod_) {
+    case kUgyanaz:
+      return irasi_hiba::ugyanaz;
+    case ENOENT:
+    case ENOTDIR:
+      return irasi_hiba::nincs_mappa;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return irasi_hiba::nincs_jog;
+    case EISDIR:
+      return irasi_hiba::mappa;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
 #endif
-  ideiglenes_ut_.clear();
-  return true;
+      return irasi_hiba::megtelt;
+    case EFBIG:
+      return irasi_hiba::tul_nagy;
+    default:
+      return irasi_hiba::egyeb;
+  }
 }
 
 std::optional<fajl_azonosito> kimeneti_fajl::azonosito() const { return fd_azonosito(fd_); }
@@ -318,6 +605,7 @@ bool kimeneti_fajl::lezar() {
   if (fd_ < 0) return false;
   const bool jo = sync() == 0 && !hibas_;
   const int k = lezar_fd(fd_);
+  if (k != 0 && hibakod_ == 0) hibakod_ = errno;
   fd_ = -1;
   return jo && k == 0;
 }
@@ -327,6 +615,7 @@ bool kimeneti_fajl::kiir(const char* p, std::size_t n) {
   while (n > 0) {
     const long long k = ir(fd_, p, n);
     if (k <= 0) {
+      if (hibakod_ == 0) hibakod_ = k < 0 ? errno : ENOSPC;
       hiba();
       return false;
     }
