@@ -130,8 +130,11 @@ std::optional<fajl_azonosito> ut_azonosito(const char* ut) {
 zart_leirok folyamat_elokeszit() {
   futasi_kulcs_beallit(rendszer_kulcs());
   // A console program started without a console or a redirection has no standard handles.
-  auto zart = [](int fd) { return _get_osfhandle(fd) == -1; };
-  return zart_leirok{zart(0), zart(1), zart(2)};
+  auto zart = [](DWORD melyik) {
+    const HANDLE h = GetStdHandle(melyik);
+    return h == nullptr || h == INVALID_HANDLE_VALUE;
+  };
+  return zart_leirok{zart(STD_INPUT_HANDLE), zart(STD_OUTPUT_HANDLE), zart(STD_ERROR_HANDLE)};
 }
 
 std::size_t memoria_korlat() {
