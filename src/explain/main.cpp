@@ -284,6 +284,10 @@ int fo(int argc, char** argv, const zart_leirok& zart) {
     return hasznalati_hiba(ny, e.what(), szoveget(ny, mi));
   }
   if (b.bemenet_ut.empty()) return ures_ertek(ny, "INPUT");
+  // --html=-- and the like, which the scan above leaves to the parser.
+  if (b.html == "--") return ures_ertek(ny, "--html");
+  if (b.tanusitvany_ki == "--") return ures_ertek(ny, "--certificate");
+  if (b.tanusitvany_be == "--") return ures_ertek(ny, "--check");
 #ifdef _WIN32
   const bool terminal = _isatty(_fileno(stdout)) != 0;
 #else
