@@ -4,7 +4,7 @@
 // Pure: the caller hands in the input's bytes and its memory budget, and gets bytes back. Every
 // function first estimates the chase's peak memory exactly as `lossless` does and refuses an input
 // over the budget before building anything, so that the module needs no exception to recover: in
-// WebAssembly a failed allocation ends the module, and the page then starts a fresh one.
+// WebAssembly a throw is not caught, and the page replaces a module that threw.
 #pragma once
 
 #include <cstddef>

@@ -2,9 +2,10 @@
 // from Node in the tests). The caller copies the input into the module's heap, calls one of the
 // functions below, then reads the result's bytes from `lossless_eredmeny`.
 //
-// Built without C++ exceptions: the estimate refuses an input that would not fit before anything
-// is built, and whatever else fails (memory exhausted after all, an internal fault) aborts the
-// module, which the worker reports so that the page starts a new one.
+// Built without catching C++ exceptions: the estimate refuses an input that would not fit before
+// anything is built, and a throw that still happens (memory exhausted after all, an internal
+// fault) leaves the call as a JavaScript error; the worker then stops using this module and the
+// page starts a new one.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>

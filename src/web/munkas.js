@@ -8,8 +8,8 @@
   for (var i = 0; i < bin.length; i++) wasm[i] = bin.charCodeAt(i);
   var modul = null;
   var elso = [];
-  // A module that aborted (memory exhausted, an internal fault) is not used again: the page ends
-  // this worker and starts a new one.
+  // A module that threw or aborted (memory exhausted, an internal fault) is not used again: its
+  // state may be half changed. The page ends this worker and starts a new one.
   var halott = false;
 
   function valaszol(u) {

@@ -167,6 +167,14 @@ const esetek = {
     if (szamok.imgs !== 0) hiba('an injected image');
     if (!szamok.szoveg) hiba('the name is not shown as text');
     await frame.click('#kovetkezo');
+    // A file picked with such a name: its bytes are decided, its name shown as text.
+    const nev = '<img src=x onerror=alert(3)>.txt';
+    fs.writeFileSync(path.join(munka, nev), 'A,B\nB,C\n');
+    await (await p.$('#fajl')).uploadFile(path.join(munka, nev));
+    await var_dontes(p, 3, false);
+    if ((await allas(p)).itelet !== 'Nem veszteségmentes') hiba('the picked file was not decided');
+    const mutatott = await p.$eval('#fajlnev bdi', (el) => el.textContent);
+    if (mutatott !== nev) hiba(`the file name shows as ${mutatott}`);
     if ((await p.$$('img')).length) hiba('an image in the page');
     await new Promise((r) => setTimeout(r, 300));
     if (parbeszedek) hiba('a script ran');
@@ -191,6 +199,30 @@ const esetek = {
     if (a.itelet !== 'Veszteségmentes' || a.allapot !== '') hiba(`then: ${JSON.stringify(a)}`);
   },
 
+  // A fault in the worker (here an error thrown by its message handler) restarts it, says so,
+  // and the next input is decided.
+  async fault(p) {
+    await var_dontes(p, 1);
+    const [munkas] = p.workers();
+    if (!munkas) hiba('no worker');
+    await munkas.evaluate(() => {
+      self.onmessage = () => {
+        throw new Error('a fault');
+      };
+    });
+    await p.$eval('#bemenet', (el) => {
+      el.value = 'A,B\nC,D\n';
+      el.dispatchEvent(new Event('input'));
+    });
+    await p.waitForFunction(() => document.getElementById('allapot').className === 'hiba',
+                            { timeout: 10000 });
+    let a = await allas(p);
+    if (!a.allapot.startsWith('A számítás hibával leállt')) hiba(`the fault reads "${a.allapot}"`);
+    await gepel(p, 'A,B\nB->A\n');
+    a = await allas(p);
+    if (a.itelet !== 'Veszteségmentes' || a.allapot !== '') hiba(`then: ${JSON.stringify(a)}`);
+  },
+
   // Cancel ends a long run at once (the worker is replaced), and the page answers again.
   async cancel(p) {
     await var_dontes(p, 1);
@@ -208,6 +240,7 @@ const esetek = {
     await p.click('#megszakit');
     let a = await allas(p);
     if (a.allapot !== 'Megszakítva.') hiba(`after Cancel: "${a.allapot}"`);
+    if (a.itelet !== '') hiba(`after Cancel the old verdict stays: "${a.itelet}"`);
     await gepel(p, 'A,B\nB->A\n');
     if (Date.now() - kezdet > 5000) hiba('the next input waited for the cancelled run');
     a = await allas(p);
