@@ -1,0 +1,86 @@
+// The module in Node against the same golden files as the native binaries: the output file of
+// every end-to-end case of `lossless`, the terminal text and the certificates of
+// `lossless-explain`, and, against the native `lossless-explain` itself, the page and the
+// certificate of every case in both languages. Then the up-front refusal of an input too large
+// for the browser, after which the module still answers.
+//
+//   node node_test.js WEB_BUILD CASES EXPLAIN_GOLDENS NATIVE_EXPLAIN
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { betolt } = require('./modul.js');
+
+const [web, esetek, magyarazatok, nativ] = process.argv.slice(2);
+let hibak = 0;
+const hiba = (szoveg) => {
+  hibak++;
+  console.log('FAIL: ' + szoveg);
+};
+const egyezik = (nev, kapott, vart) => {
+  if (!Buffer.from(kapott).equals(Buffer.from(vart))) hiba(`${nev} differs`);
+};
+
+// The inputs whose output golden has another name, as in tests/e2e/CMakeLists.txt.
+const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
+
+(async () => {
+  const m = await betolt(web);
+  const bemenetek = fs.readdirSync(esetek).filter((f) => f.endsWith('.in')).sort();
+  const munka = fs.mkdtempSync(path.join(os.tmpdir(), 'lossless-web-'));
+  let golden_db = 0;
+  for (const f of bemenetek) {
+    const tors = f.slice(0, -3);
+    const be = fs.readFileSync(path.join(esetek, f));
+    const ki = path.join(esetek, (mas_golden[tors] || tors) + '.out');
+    const d = m.dont(be);
+    if (fs.existsSync(ki)) {
+      egyezik(`${tors}: output file`, d.tartalom, fs.readFileSync(ki));
+      golden_db++;
+    }
+    // The verdict agrees with the output's last line.
+    const lossy = d.tartalom.toString('latin1').endsWith('\r\nnem vesztes\xe9gmentes\r\n');
+    if (d.allapot !== (lossy ? 1 : 0)) hiba(`${tors}: verdict ${d.allapot}`);
+    for (const nyelv of ['hu', 'en']) {
+      const szoveg = path.join(magyarazatok, `${tors}.${nyelv}.txt`);
+      if (fs.existsSync(szoveg)) {
+        egyezik(`${tors}.${nyelv}: terminal text`, m.szoveg(be, nyelv, false).tartalom,
+                fs.readFileSync(szoveg));
+        golden_db++;
+      }
+      const oldal = path.join(munka, `${tors}.${nyelv}.html`);
+      execFileSync(nativ, ['--lang', nyelv, '--html', oldal, path.join(esetek, f)]);
+      egyezik(`${tors}.${nyelv}: page`, m.oldal(be, nyelv).tartalom, fs.readFileSync(oldal));
+    }
+    const tan = path.join(munka, `${tors}.cert`);
+    execFileSync(nativ, ['--certificate', tan, path.join(esetek, f)]);
+    const t = m.tanusitvany(be).tartalom;
+    egyezik(`${tors}: certificate`, t, fs.readFileSync(tan));
+    const tan_golden = path.join(esetek, `${tors}.cert`);
+    if (fs.existsSync(tan_golden)) {
+      egyezik(`${tors}: certificate golden`, t, fs.readFileSync(tan_golden));
+      golden_db++;
+    }
+  }
+  const szines = path.join(magyarazatok, 'kidolgozott_pelda.color.txt');
+  egyezik('colour text', m.szoveg(fs.readFileSync(path.join(esetek, 'kidolgozott_pelda.in')), 'en',
+                                  true).tartalom, fs.readFileSync(szines));
+  fs.rmSync(munka, { recursive: true });
+  if (golden_db < 20) hiba(`only ${golden_db} golden files found`);
+
+  // 20,000 one-name schemas would need 10 GB: refused by every call before anything is built.
+  const nagy = Buffer.from(Array.from({ length: 20000 }, (_, i) => `A${i}\n`).join(''));
+  for (const fv of ['dont', 'oldal', 'szoveg', 'tanusitvany']) {
+    const e = m[fv](nagy, 'en');
+    if (e.allapot !== 2 || e.tartalom.length !== 0) hiba(`${fv}: the oversized input was not refused`);
+  }
+  const utana = m.dont(Buffer.from('A,B\nB,C\nB->C\n'));
+  if (utana.allapot !== 0) hiba('after the refusal the module does not answer');
+
+  console.log(hibak ? `${hibak} failures` : `ok: ${bemenetek.length} inputs`);
+  process.exit(hibak ? 1 : 0);
+})().catch((e) => {
+  console.log('FAIL: ' + (e.stack || e));
+  process.exit(1);
+});
