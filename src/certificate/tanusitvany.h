@@ -69,6 +69,7 @@ enum class tanusitvany_hiba {
   bal_nincs_benne,    // a closed set lacks a left-side column (szam: the column)
   jobb_benne,         // a closed set holds the whole right side
   nem_zart,           // a component adds to a closed set (szam: the component)
+  tervezes_hibas,     // a key or normal-form line is wrong (reszlet: what, szam: where)
 };
 
 struct tanusitvany_ellenorzes {

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "explain/tervezes_szoveg.h"
+
 namespace lossless {
 namespace {
 
@@ -203,6 +205,8 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
       return kitolt(hu ? "a(z) {1}. komponens bővíti a halmazt, tehát az nem zárt"
                        : "component {1} adds to the set, so it is not closed",
                     szam, {});
+    case tanusitvany_hiba::tervezes_hibas:
+      return tervezes_hiba_oka(ny, e);
   }
   return {};
 }

@@ -379,6 +379,42 @@ std::string tervezes_html(const magyarazat& m, nyelv ny,
   return ki + "</ul>\n</section>\n";
 }
 
+std::string tervezes_hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
+  struct ok {
+    const char* kod;
+    const char* hu;
+    const char* en;
+  };
+  static constexpr ok okok[] = {
+      {"key_not_superkey", "a kulcs lezártja nem a teljes univerzum",
+       "the key's closure is not the whole universe"},
+      {"key_not_minimal", "a kulcs {1}. oszlopa elhagyható, tehát nem minimális",
+       "column {1} of the key can go, so it is not minimal"},
+      {"keys_incomplete", "a kulcsok listája nem teljes (Lucchesi–Osborn-próba)",
+       "the list of keys is not complete (Lucchesi and Osborn's test)"},
+      {"form", "a(z) {1}. komponens normálformája nem illik a tanújához",
+       "component {1}'s normal form does not match its witness"},
+      {"witness_outside", "a(z) {1}. komponens tanúja kilóg a komponensből vagy triviális",
+       "component {1}'s witness lies outside it or is trivial"},
+      {"witness_does_not_hold", "a(z) {1}. komponens tanúja nem érvényes: A nincs X+-ban",
+       "component {1}'s witness does not hold: A is not in X+"},
+      {"witness_superkey", "a(z) {1}. komponens tanújának bal oldala szuperkulcs",
+       "the left side of component {1}'s witness is a superkey of it"},
+      {"witness_key",
+       "a(z) {1}. komponens 2NF-tanújának kulcsa nem kulcs, vagy a bal oldal nem valódi része",
+       "the key of component {1}'s 2NF witness is no key of it, or the left side is not a "
+       "proper part of it"},
+  };
+  for (const ok& o : okok) {
+    if (e.reszlet != o.kod) continue;
+    std::string s = ny == nyelv::hu ? o.hu : o.en;
+    const std::size_t hol = s.find("{1}");
+    if (hol != std::string::npos) s.replace(hol, 3, std::to_string(e.szam));
+    return s;
+  }
+  return e.reszlet;
+}
+
 bool javaslat_keszit(const bemenet& be, javaslat_fajta fajta, nyelv ny, std::string& fajl,
                      std::string& osszegzes) {
   const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);

@@ -24,6 +24,9 @@ std::string tervezes_szoveges(const magyarazat& m, nyelv ny);
 std::string tervezes_html(const magyarazat& m, nyelv ny,
                           const std::function<std::string(const std::string&)>& esc);
 
+// Why a design line of a certificate is wrong, in words.
+std::string tervezes_hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e);
+
 enum class javaslat_fajta { harmadik, bcnf, javitas };
 
 // A proposal (`--propose 3nf|bcnf|repair`): `fajl` gets the new input file, `osszegzes` what it
