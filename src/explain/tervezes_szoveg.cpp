@@ -14,23 +14,25 @@ enum class tsz {
   megorzi,
   elveszit,  // {1} lost, {2} all
   nincs_sema,
-  kulcsok,          // {1} how many, {2} the keys
-  tobb_kulcs,       // {1} the cap
-  prim,             // {1} prime, {2} in every key, {3} in none
-  mindben,          // {1} in every key, {2} in none
-  fedes,            // {1} how many, {2} the cover
-  trivialis,        // {1} number, {2} dependency, {3} attribute
-  felesleges,       // {1} number, {2} dependency, {3} attribute, {4} left side, {5} right side,
-                    // {6} the smaller left side, {7} its closure
-  redundans,        // {1} number, {2} dependency, {3} left side, {4} right side, {5} closure
-  komponens,        // {1} number, {2} names, {3} form
-  vetulet,          // {1} the cover
+  kulcsok,     // {1} how many, {2} the keys
+  tobb_kulcs,  // {1} the cap
+  prim,        // {1} prime, {2} in every key, {3} in none
+  mindben,     // {1} in every key, {2} in none
+  fedes,       // {1} how many, {2} the cover
+  trivialis,   // {1} number, {2} dependency, {3} attribute
+  felesleges,  // {1} number, {2} dependency, {3} attribute, {4} left side, {5} right side,
+               // {6} the smaller left side, {7} its closure
+  redundans,   // {1} number, {2} dependency, {3} left side, {4} right side, {5} closure, {6} the
+               // left side as a set
+  komponens,   // {1} number, {2} names, {3} form
+  vetulet,     // {1} the cover
   komponens_kulcs,  // {1} the keys
-  nem_bcnf,         // {1} X, {2} A
-  nem_3nf,          // {1} X, {2} A
-  nem_2nf,          // {1} X, {2} A, {3} key
+  nem_bcnf,         // {1} X as written, {2} A, {3} X as a set
+  nem_3nf,          // {1} X as written, {2} A, {3} X as a set
+  nem_2nf,          // {1} X as written, {2} A, {3} X as a set, {4} the key
   vetites_korlat,   // {1} the cap
   kulcs_korlat,     // {1} the cap
+  kulcs_korlat_de,  // {1} the cap
   javitas_cim,
   kulcs_hozzaad,  // {1} the component, {2} why it is the one
   legkisebb,
@@ -78,8 +80,8 @@ const par& bejegyzes(tsz sz) {
       {"    {1}. függőség ({2}): {3} fölösleges a(z) {4}->{5} bal oldalán, mert {6}+ = {7} "
        "tartalmazza {5}-t.",
        "    Dependency {1} ({2}): {3} is extraneous in {4}->{5}, as {6}+ = {7} holds {5}."},
-      {"    {1}. függőség ({2}): {3}->{4} redundáns, mert a többiből {3}+ = {5} tartalmazza {4}-t.",
-       "    Dependency {1} ({2}): {3}->{4} is redundant, as under the rest {3}+ = {5} holds {4}."},
+      {"    {1}. függőség ({2}): {3}->{4} redundáns, mert a többiből {6}+ = {5} tartalmazza {4}-t.",
+       "    Dependency {1} ({2}): {3}->{4} is redundant, as under the rest {6}+ = {5} holds {4}."},
       {"  {1}. komponens {2}: {3}", "  Component {1} {2}: {3}"},
       {"    Rajta érvényes függőségek (F+ vetületének fedése): {1}",
        "    Dependencies that hold on it (a cover of the projection of F+): {1}"},
@@ -96,6 +98,10 @@ const par& bejegyzes(tsz sz) {
        "    The projection did not finish within {1} subset closures: its form is not decided."},
       {"    Több mint {1} kulcsa van, így az elsődleges attribútumok, a 2NF és a 3NF eldöntetlen.",
        "    It has more than {1} keys, so the prime attributes, 2NF and 3NF are not decided."},
+      {"    Több mint {1} kulcsa van; a megtaláltak tartalmazzák minden sértő függőség jobb "
+       "oldalát, így a forma eldől.",
+       "    It has more than {1} keys; those found hold the right side of every violating "
+       "dependency, so the form is decided."},
       {"  Javítás:", "  Repair:"},
       {"    A(z) {1} komponens ({2}) veszteségmentessé teszi (a hajsza ellenőrizte).",
        "    Adding the component {1} ({2}) makes it lossless (checked by the chase)."},
@@ -278,7 +284,7 @@ class sorok_iro {
           break;
         }
         case eltavolitas_oka::redundans:
-          sor(tsz::redundans, {szam, d, oldal(e.bal), n(e.jobb), h(e.lezart)});
+          sor(tsz::redundans, {szam, d, oldal(e.bal), n(e.jobb), h(e.lezart), h(e.bal)});
           break;
       }
     }
@@ -306,7 +312,10 @@ class sorok_iro {
           break;
       }
     }
-    if (e.k.tobb_van) sor(tsz::kulcs_korlat, {std::to_string(kKulcsKorlat)});
+    if (e.k.tobb_van) {
+      sor(e.forma == normal_forma::eldontetlen ? tsz::kulcs_korlat : tsz::kulcs_korlat_de,
+          {std::to_string(kKulcsKorlat)});
+    }
   }
 
   void javitas_resz(const terv_adat& a) {
