@@ -13,6 +13,7 @@
 #include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
 #include "certificate/tanusitvany.h"
+#include "certificate/tervezes_tanu.h"
 
 namespace lossless {
 namespace {
@@ -190,9 +191,11 @@ class ellenorzo {
     if (verzio == j.end() || !verzio->is_number_integer()) {
       return hiba(tanusitvany_hiba::hianyzo_mezo, "version");
     }
-    if (*format != "lossless-certificate" || *verzio != 1) {
+    // Version 1 ends after the preservation lines; version 2 adds the design lines.
+    if (*format != "lossless-certificate" || (*verzio != 1 && *verzio != 2)) {
       return hiba(tanusitvany_hiba::rossz_formatum);
     }
+    verzio_ = verzio->get<int>();
     const auto itelet = j.find("verdict");
     if (itelet == j.end() || !itelet->is_string() ||
         (*itelet != "lossless" && *itelet != "lossy")) {
@@ -460,7 +463,22 @@ class ellenorzo {
         }
       }
     }
+    if (kicsi && verzio_ == 2) return tervezes_ellenoriz();
     if (kovetkezo()) return hiba(tanusitvany_hiba::folosleges);
+    return rendben();
+  }
+
+  bool tervezes_ellenoriz() {
+    tervezes_ellenorzo t(k_);
+    for (std::optional<json> j; (j = kovetkezo());) {
+      if (!rendben()) return false;
+      if (t.kesz()) return hiba(tanusitvany_hiba::folosleges);
+      std::string reszlet;
+      std::int64_t sz = 0;
+      tanusitvany_hiba h = tanusitvany_hiba::nincs;
+      if (!t.sor(*j, h, reszlet, sz)) return hiba(h, reszlet, sz);
+    }
+    if (!t.kesz()) return hiba_ha_nincs(tanusitvany_hiba::hianyzik), false;
     return rendben();
   }
 
@@ -471,6 +489,7 @@ class ellenorzo {
   std::istream& tan_;
   std::size_t sor_ = 0;
   bool vesztesegmentes_ = false;
+  int verzio_ = 1;
   tanusitvany_ellenorzes e_;
   std::vector<std::vector<std::int32_t>> uf_;
   std::vector<char> puffer_;  // one line, up to its kind's length

@@ -73,6 +73,7 @@ enum class tanusitvany_hiba {
   tiltott_bajt,       // a NUL, a CR or a byte-order mark (reszlet: which)
   ismetelt_mezo,      // a key appears twice in one object (reszlet: the key)
   idegen_mezo,        // a key that this kind of line does not have (reszlet: the key)
+  tervezes_hibas,     // a key or normal-form line is wrong (reszlet: what, szam: where)
 };
 
 struct tanusitvany_ellenorzes {

@@ -7,6 +7,7 @@
 #include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
 #include "certificate/tanusitvany.h"
+#include "certificate/tervezes_tanu.h"
 #include "tableau/hajsza.h"
 
 namespace lossless {
@@ -14,7 +15,7 @@ namespace {
 
 void fejlec_sor(std::ostream& ki, bool vesztesegmentes, std::size_t r, const oszlop_kiosztas& k,
                 std::size_t d) {
-  ki << R"({"format":"lossless-certificate","version":1,"verdict":")"
+  ki << R"({"format":"lossless-certificate","version":2,"verdict":")"
      << (vesztesegmentes ? "lossless" : "lossy") << R"(","rows":)" << r << R"(,"header_columns":)"
      << k.fejlec << R"(,"columns":)" << k.oszlopok << R"(,"dependencies":)" << d << "}\n";
 }
@@ -84,6 +85,7 @@ void megorzes_sorok(std::ostream& ki, const oszlop_kiosztas& k) {
     }
     ki << "]}\n";
   }
+  tervezes_sorok_ir(ki, k);
 }
 
 }  // namespace

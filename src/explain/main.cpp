@@ -5,6 +5,7 @@
 //   lossless-explain [--lang hu|en] --certificate CERT INPUT            a certificate of the
 //   verdict lossless-explain [--lang hu|en] --check CERT INPUT                  checks a
 //   certificate
+//   lossless-explain [--lang hu|en] --propose 3nf|bcnf|repair INPUT    a new input file
 //
 // Status 0: done, or the certificate is valid; 1: a file, memory or certificate failure; 2: wrong
 // usage. Results go to standard output, failures to standard error.
@@ -22,6 +23,7 @@
 #include "explain/becsles.h"
 #include "explain/magyarazat.h"
 #include "explain/szovegek.h"
+#include "explain/tervezes_szoveg.h"
 #include "platform/fajlok.h"
 
 #ifdef _WIN32
@@ -51,6 +53,7 @@ struct beallitasok {
   std::string tanusitvany_be;
   std::string html;
   std::string bemenet_ut;
+  std::string javaslat;  // --propose: 3nf, bcnf or repair
   bool szines = false;
   bool kimenet_zart = false;  // standard output was closed when the run started
 };
@@ -95,6 +98,20 @@ std::vector<fajl_azonosito> vedett_fajlok(const bemeneti_fajl& be, const std::st
   return v;
 }
 
+// The proposal as an input file on standard output, what it achieves on standard error (the
+// input format has no comments).
+int javaslat_parancs(const bemenet& adat, const beallitasok& b) {
+  const javaslat_fajta f = b.javaslat == "3nf"    ? javaslat_fajta::harmadik
+                           : b.javaslat == "bcnf" ? javaslat_fajta::bcnf
+                                                  : javaslat_fajta::javitas;
+  std::string fajl;
+  std::string osszegzes;
+  const bool kesz = javaslat_keszit(adat, f, b.ny, fajl, osszegzes);
+  std::cerr << osszegzes;
+  if (!kesz) return kHiba;
+  return eredmeny(b, fajl);
+}
+
 int futtat_parancs(const beallitasok& b) {
   const nyelv ny = b.ny;
   // By path first, without opening, as `lossless` does: a FIFO or a device named as both files
@@ -127,6 +144,7 @@ int futtat_parancs(const beallitasok& b) {
     return szoveget(ny, igen ? szoveg::vesztesegmentes : szoveg::nem_vesztesegmentes);
   };
 
+  if (!b.javaslat.empty()) return javaslat_parancs(adat, b);
   if (b.tanusitvany_ki.empty() && b.tanusitvany_be.empty()) {
     const magyarazat m = magyaraz(adat);
     if (b.html.empty()) return eredmeny(b, szoveges(m, ny, b.szines));
@@ -258,6 +276,16 @@ int fo(int argc, char** argv, const zart_leirok& zart) {
           ->type_name("CERT");
   auto* ell = app.add_option("--check", b.tanusitvany_be, szoveget(ny, szoveg::sugo_ellenorzes))
                   ->type_name("CERT");
+  auto* javasol =
+      app.add_option("--propose", b.javaslat,
+                     ny == nyelv::hu
+                         ? "új bemeneti fájlt ír ki: 3NF szintézist, BCNF felbontást vagy a "
+                           "kijavított felbontást; hogy mit ér el, a standard hibakimenetre kerül"
+                         : "print a new input file: a 3NF synthesis, a BCNF decomposition, or the "
+                           "decomposition repaired; what it achieves goes to standard error")
+          ->check(CLI::IsMember({"3nf", "bcnf", "repair"}).description(""))
+          ->type_name("3nf|bcnf|repair");
+  javasol->excludes(ir)->excludes(ell)->excludes(html);
   ir->excludes(ell);
   html->excludes(ir)->excludes(ell);
   szin_opcio->excludes(html)->excludes(ir)->excludes(ell);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "explain/magyarazat.h"
+#include "explain/tervezes_szoveg.h"
 
 namespace lossless {
 namespace {
@@ -145,6 +146,7 @@ class lap {
     fejlec();
     bemenet();
     megorzes_resz();
+    ki_ += tervezes_html(m_, ny_, esc);
     if (m_.kicsi && !m_.kezdo.empty()) hajsza();
     ki_ += "</body>\n</html>\n";
     return ki_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "explain/tervezes_szoveg.h"
+
 namespace lossless {
 namespace {
 
@@ -253,6 +255,8 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
       return kitolt(hu ? "a(z) \"{1}\" mező nem tartozik ehhez a sorhoz"
                        : "field \"{1}\" does not belong on this line",
                     mezo, {});
+    case tanusitvany_hiba::tervezes_hibas:
+      return tervezes_hiba_oka(ny, e);
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "explain/magyarazat.h"
+#include "explain/tervezes_szoveg.h"
 
 namespace lossless {
 namespace {
@@ -45,6 +46,8 @@ class iro {
              [&](std::size_t d) { return nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(d))); })) {
       sor(s);
     }
+    sor("");
+    ki_ += tervezes_szoveges(m_, ny_);
     return ki_;
   }
 

@@ -57,18 +57,31 @@ const std::string kSor1 = "{\"row\":1,\"values\":[0,0,1,1,1]}\n";
 const std::string kSor2 = "{\"row\":2,\"values\":[2,2,0,0,2]}\n";
 const std::string kVesztesegesMegorzes = "{\"dependency\":1,\"preserved\":false,\"closed\":[5]}\n";
 
+// The writer writes version 2: version 1's lines, then the keys and each component's form.
+std::string v2(const std::string& fej) {
+  std::string s = fej;
+  return s.replace(s.find("\"version\":1"), 11, "\"version\":2");
+}
+
 TEST(Tanusitvany, WrittenAsDocumented) {
   std::stringstream tan;
   tanusitvany_ir(olvas(kPelda), tan);
-  EXPECT_EQ(tan.str(), kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes);
+  EXPECT_EQ(tan.str(),
+            v2(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
+                "{\"key\":[1,2]}\n{\"keys_complete\":true}\n"
+                "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n"
+                "{\"component\":3,\"form\":\"BCNF\"}\n");
   std::stringstream tan2;
   tanusitvany_ir(olvas(kVeszteseges), tan2);
-  EXPECT_EQ(tan2.str(), kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes);
+  EXPECT_EQ(tan2.str(),
+            v2(kVesztesegesFej) + kSor1 + kSor2 + kVesztesegesMegorzes +
+                "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
+                "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n");
   std::stringstream tan3;
   tanusitvany_ir(olvas("A->B\n"), tan3);
   EXPECT_EQ(
       tan3.str(),
-      R"({"format":"lossless-certificate","version":1,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
+      R"({"format":"lossless-certificate","version":2,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
       "\n");
 }
 
@@ -146,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"ures_sor", kPelda, kPeldaFej + "\n" + kPeldaVege, H::rossz_json, 2},
         Hamisitas{"mas_formatum", kPelda, csere(kJo, "lossless-certificate", "x"),
                   H::rossz_formatum, 1},
-        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":2"),
+        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":3"),
                   H::rossz_formatum, 1},
         Hamisitas{"rossz_itelet", kPelda, csere(kJo, "\"lossless\",", "\"maybe\","),
                   H::hianyzo_mezo, 1, "verdict"},

@@ -9,6 +9,7 @@
 #   EXPECT_STDOUT         standard output, exactly (a line end is added unless it is empty)
 #   EXPECT_STDERR         standard error, exactly (likewise); USAGE: a usage message
 #   EXPECT_STDOUT_FILE    a golden file for standard output, instead of EXPECT_STDOUT
+#   EXPECT_STDERR_FILE    a golden file for standard error, instead of EXPECT_STDERR
 #   ENV                   NAME=VALUE set for the run
 #   EXPECT_CERT           a golden file for WORK/cert.jsonl, or UNCHANGED (as CERT_BEFORE), NONE,
 #                         or ANY (not checked)
@@ -85,8 +86,16 @@ if(DEFINED EXPECT_STDOUT_FILE)
   endif()
   set(stdout_checked ON)
 endif()
+if(DEFINED EXPECT_STDERR_FILE)
+  file(READ "${EXPECT_STDERR_FILE}" want_hex HEX)
+  file(READ "${WORK}/stderr.txt" got_hex HEX)
+  if(NOT got_hex STREQUAL want_hex)
+    fail("standard error differs from ${EXPECT_STDERR_FILE}:\n${e}")
+  endif()
+  set(stderr_checked ON)
+endif()
 foreach(stream STDOUT STDERR)
-  if(stream STREQUAL "STDOUT" AND stdout_checked)
+  if((stream STREQUAL "STDOUT" AND stdout_checked) OR (stream STREQUAL "STDERR" AND stderr_checked))
     continue()
   endif()
   set(want "${EXPECT_${stream}}")

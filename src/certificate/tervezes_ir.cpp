@@ -1,0 +1,60 @@
+// Writing the certificate's design lines from the design answers.
+#include "certificate/megorzes.h"
+#include "certificate/tervezes_tanu.h"
+#include "design/tervezes.h"
+
+namespace lossless {
+namespace {
+
+void lista(std::ostream& ki, const halmaz& h) {
+  ki << '[';
+  const std::vector<std::int32_t> e = h.elemek();
+  for (std::size_t i = 0; i < e.size(); ++i) ki << (i ? "," : "") << e.at(i) + 1;
+  ki << ']';
+}
+
+const char* forma_nev(normal_forma f) {
+  switch (f) {
+    case normal_forma::nf1:
+      return "1NF";
+    case normal_forma::nf2:
+      return "2NF";
+    case normal_forma::nf3:
+      return "3NF";
+    case normal_forma::bcnf:
+      return "BCNF";
+    case normal_forma::eldontetlen:
+      break;
+  }
+  return "undecided";
+}
+
+}  // namespace
+
+void tervezes_sorok_ir(std::ostream& ki, const oszlop_kiosztas& k) {
+  terv_adat a;
+  if (k.semak.empty() || !korlaton_belul(k) || !terv_adat_keszit(k, a)) return;
+  const tervezes t = tervez(a);
+  for (const halmaz& x : t.kulcsok.kulcsok) {
+    ki << R"({"key":)";
+    lista(ki, x);
+    ki << "}\n";
+  }
+  ki << R"({"keys_complete":)" << (t.kulcsok.tobb_van ? "false" : "true") << "}\n";
+  for (std::size_t i = 0; i < t.komponensek.size(); ++i) {
+    const komponens_elemzes& e = t.komponensek.at(i);
+    ki << R"({"component":)" << i + 1 << R"(,"form":")" << forma_nev(e.forma) << '"';
+    if (e.van_tanu) {
+      ki << R"(,"fails":")" << forma_nev(e.tanu.elbukott) << R"(","lhs":)";
+      lista(ki, e.tanu.bal);
+      ki << R"(,"rhs":)" << e.tanu.jobb + 1;
+      if (e.tanu.elbukott == normal_forma::nf2) {
+        ki << R"(,"key":)";
+        lista(ki, e.tanu.kulcs);
+      }
+    }
+    ki << "}\n";
+  }
+}
+
+}  // namespace lossless
