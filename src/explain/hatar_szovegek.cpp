@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "explain/magyarazat.h"
+
 namespace lossless {
 namespace {
 
@@ -29,6 +31,14 @@ constexpr std::array<par, static_cast<std::size_t>(hatar_szoveg::szama_)> kTabla
      "step-by-step explanation is given up to that, so that it takes well under a second."},
     {"… itt {1} lépés szövege kimaradt; a fenti nézegető mindegyiket mutatja.",
      "… the text of {1} steps is left out here; the viewer above shows each of them."},
+    {"Kimaradt: a kezdő táblázat, a menetek és a táblázatok. A bemenetnek {1} függősége van, a "
+     "lépésenkénti magyarázat legfeljebb {2} függőségig készül.",
+     "Left out: the initial tableau, the passes and the tableaux. The input has {1} "
+     "dependencies; the step-by-step explanation is given up to {2}."},
+    {"A függőségmegőrzés vizsgálata kimaradt: a bemenetnek {1} függősége van, a vizsgálat "
+     "legfeljebb {2} függőségig fut, mert mindegyik egy sort kap.",
+     "Dependency preservation was left out: the input has {1} dependencies, and the test, a "
+     "line for each, runs up to {2}."},
 }};
 
 }  // namespace
@@ -48,6 +58,22 @@ std::string hatar_szoveget(nyelv ny, hatar_szoveg sz, const std::vector<std::str
     }
   }
   return ki;
+}
+
+std::string kimaradt(const magyarazat& m, nyelv ny) {
+  const std::string sorok = std::to_string(m.be.semak.size());
+  const std::string oszlopok = std::to_string(m.oszlopok.size());
+  if (m.sok_fuggoseg) {
+    return hatar_szoveget(
+        ny, hatar_szoveg::sok_fuggoseg,
+        {std::to_string(m.be.fuggosegek.size()), std::to_string(kFuggosegKorlat)});
+  }
+  if (!m.kicsi) return szoveget(ny, szoveg::nagy, {sorok, oszlopok, std::to_string(kKorlat)});
+  if (m.sok_munka) {
+    return hatar_szoveget(ny, hatar_szoveg::sok_munka,
+                          {sorok, oszlopok, std::to_string(kMunkaKorlat / 1'000'000)});
+  }
+  return {};
 }
 
 }  // namespace lossless

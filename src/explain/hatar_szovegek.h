@@ -15,6 +15,8 @@ enum class hatar_szoveg {
   tablak_kimaradtak,   // {1} passes, {2} steps, {3} the passes limit
   sok_munka,           // {1} rows, {2} columns, {3} the work limit in millions of cells
   oldal_kimaradtak,    // {1} steps
+  sok_fuggoseg,        // {1} dependencies, {2} the limit
+  megorzes_sok,        // {1} dependencies, {2} the limit
   szama_,
 };
 

@@ -25,6 +25,9 @@
 
 namespace lossless {
 
+// Dependencies up to which the steps and the preservation section are given: each adds a line to
+// the latter, and a page of 500 stays well under 2 MB.
+inline constexpr std::size_t kFuggosegKorlat = 500;
 // Cells that the pass-by-pass chase may read (rows grouped by their left-side symbols, a
 // dependency scanned again only after a column it names changed): about a tenth of a second.
 // A chase that needs more is left out like a tableau above kKorlat.
@@ -69,8 +72,9 @@ struct magyarazat {
   bemenet be;
   std::vector<std::string> oszlopok;  // the header's names, then the names outside it
   std::size_t fejlec = 0;
-  bool kicsi = false;      // within kKorlat: the step-by-step part is tried
-  bool sok_munka = false;  // within kKorlat, but the chase needs more than kMunkaKorlat
+  bool kicsi = false;         // within kKorlat and kFuggosegKorlat: the step-by-step part is tried
+  bool sok_fuggoseg = false;  // within kKorlat, but more than kFuggosegKorlat dependencies
+  bool sok_munka = false;     // within kKorlat, but the chase needs more than kMunkaKorlat
   nyom_tablazat kezdo;
   std::vector<valtozas> valtozasok;
   std::size_t menetek = 0;  // passes, the last one changing nothing
@@ -85,6 +89,9 @@ struct magyarazat {
 };
 
 magyarazat magyaraz(const bemenet& be);
+
+// What the explanation left out of the steps and why, or nothing when it gives them.
+std::string kimaradt(const magyarazat& m, nyelv ny);
 
 // Whether the pass-by-pass chase is shown.
 inline bool lepesenkent(const magyarazat& m) { return m.kicsi && !m.sok_munka; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "explain/hatar_szovegek.h"
 #include "explain/magyarazat.h"
 
 namespace lossless {
@@ -36,6 +37,12 @@ std::vector<std::string> megorzes_sorai(const magyarazat& m, nyelv ny,
   std::vector<std::string> sorok{t(szoveg::megorzes_cim)};
   if (m.be.semak.empty()) {
     sorok.push_back(t(szoveg::nincs_komponens));
+    return sorok;
+  }
+  if (m.sok_fuggoseg) {
+    sorok.push_back(
+        hatar_szoveget(ny, hatar_szoveg::megorzes_sok,
+                       {std::to_string(m.be.fuggosegek.size()), std::to_string(kFuggosegKorlat)}));
     return sorok;
   }
   if (!m.kicsi) {

@@ -178,7 +178,8 @@ magyarazat magyaraz(const bemenet& be) {
   m.fejlec = m.oszlopok.size();
   for (const std::string& n : kulso_nevek(be.fuggosegek, m.oszlopok)) m.oszlopok.push_back(n);
   m.kiosztas = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
-  m.kicsi = korlaton_belul(m.kiosztas);
+  m.sok_fuggoseg = korlaton_belul(m.kiosztas) && be.fuggosegek.size() > kFuggosegKorlat;
+  m.kicsi = korlaton_belul(m.kiosztas) && !m.sok_fuggoseg;
   if (m.kicsi) m.megorzesek = megorzes_vizsgal(m.kiosztas);
   m.ok = levezet(be);
   if (!m.ok.vesztesegmentes) {

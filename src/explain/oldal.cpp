@@ -236,19 +236,7 @@ class lap {
     ki_ += std::string("<header class=\"") + (m_.ok.vesztesegmentes ? "igen" : "nem") + "\">\n";
     ki_ += "<h1>" + esc(t(szoveg::itelet, {itelet()})) + "</h1>\n";
     const levezetes& ok = m_.ok;
-    if (!m_.kicsi) {
-      ki_ += "<p>" +
-             esc(t(szoveg::nagy, {std::to_string(m_.be.semak.size()),
-                                  std::to_string(m_.oszlopok.size()), std::to_string(kKorlat)})) +
-             "</p>\n";
-    } else if (m_.sok_munka) {
-      ki_ += "<p>" +
-             esc(hatar_szoveget(
-                 ny_, hatar_szoveg::sok_munka,
-                 {std::to_string(m_.be.semak.size()), std::to_string(m_.oszlopok.size()),
-                  std::to_string(kMunkaKorlat / 1'000'000)})) +
-             "</p>\n";
-    }
+    if (!lepesenkent(m_)) ki_ += "<p>" + esc(kimaradt(m_, ny_)) + "</p>\n";
     if (m_.be.semak.empty()) {
       ki_ += "<p>" + esc(t(szoveg::nincs_sema)) + "</p>\n</header>\n";
       return;

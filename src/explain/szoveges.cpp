@@ -171,14 +171,8 @@ class iro {
     const levezetes& ok = m_.ok;
     const std::string itelet =
         t(ok.vesztesegmentes ? szoveg::vesztesegmentes : szoveg::nem_vesztesegmentes);
-    if (!m_.kicsi) {
-      sor(t(szoveg::nagy, {std::to_string(m_.be.semak.size()), std::to_string(m_.oszlopok.size()),
-                           std::to_string(kKorlat)}));
-      sor("");
-    } else if (m_.sok_munka) {
-      sor(hatar_szoveget(ny_, hatar_szoveg::sok_munka,
-                         {std::to_string(m_.be.semak.size()), std::to_string(m_.oszlopok.size()),
-                          std::to_string(kMunkaKorlat / 1'000'000)}));
+    if (!lepesenkent(m_)) {
+      sor(kimaradt(m_, ny_));
       sor("");
     } else if (m_.menetek > 0) {
       sor(t(szoveg::vegso_tablazat) + ":");
