@@ -20,6 +20,20 @@
 // repeat:    schemas A1,...,A10N and B,A1, then one dependency naming A1..A10N twice;
 // groups:    N schemas over 24 attributes, each lacking one, and a dependency for every pair
 //            and triple of the first 23 attributes: as many left sides as the rows allow.
+//
+// Inputs inside lossless-explain's limit (100 rows, 100 columns), built against the cost of the
+// explanation:
+// xchain:    chain with N rows (N passes, each changing many cells);
+// xladder:   one schema X1..XN+1 and N schemas Xi, with Xi->Xi+1 in reverse order: row i takes
+//            "a" one column a pass, N^2/2 steps over N passes;
+// xdeps:     xchain with 99 rows and its dependencies repeated to N lines;
+// xlong:     xchain with every name 1,000 bytes long (about 390 KB of input);
+// xparts:    N/2 components of 50 names each over 100 names, a dependency per name;
+// xwork:     xladder with 99 rows and N copies of X1,...,X100-> (a left side of every column,
+//            scanned again after every pass): 15 stay within the explanation's work budget, 18
+//            go past it;
+// xpreserve: xchain with N-1 rows and 200 dependencies Ai->Aj (j > i), listed in reverse, so
+//            that the preservation test walks the whole chain for each.
 // With `nodeps` the dependency lines are left out: what remains is the cost of reading, copying
 // and building the tableau.
 #include <cstdint>
@@ -215,6 +229,39 @@ int main(int argc, char** argv) {
         }
       }
     }
+  } else if (family == "xchain" || family == "xdeps" || family == "xlong") {
+    // 1,000-byte names in xlong: a long common stem, the number at the end.
+    const std::string stem = family == "xlong" ? std::string(990, 'N') : std::string("A");
+    // xdeps: N dependency lines on 99 rows.
+    const long sorok = family == "xdeps" ? 99 : n;
+    for (long i = 1; i <= sorok; ++i) line(name(stem, i) + "," + name(stem, i + 1));
+    const long fuggosegek = family == "xdeps" ? n : sorok;
+    for (long k = 0; deps && k < fuggosegek; ++k) {
+      const long i = sorok - k % sorok;
+      line(name(stem, i) + "->" + name(stem, i + 1));
+    }
+  } else if (family == "xladder" || family == "xwork") {
+    const long sorok = family == "xwork" ? 99 : n;
+    std::string all;
+    for (long i = 1; i <= sorok + 1; ++i) add(all, name("X", i));
+    line(all);
+    for (long i = 1; i <= sorok; ++i) line(name("X", i));
+    for (long i = sorok; deps && i >= 1; --i) line(name("X", i) + "->" + name("X", i + 1));
+    for (long k = 0; deps && family == "xwork" && k < n; ++k) line(all + "->");
+  } else if (family == "xparts") {
+    rng r{4242};
+    for (long i = 0; i < n / 2; ++i) line(names(r, 50, 100, "A"));
+    for (long i = 1; deps && i <= 100; ++i) {
+      line(name("A", i) + "->" + name("A", r.between(1, 100)));
+    }
+  } else if (family == "xpreserve") {
+    for (long i = 1; i < n; ++i) line(name("A", i) + "," + name("A", i + 1));
+    rng r{31};
+    for (long k = 0; deps && k < 200; ++k) {
+      const long i = r.between(1, (n - 1) / 2);
+      line(name("A", i) + "->" + name("A", r.between(n / 2, n)));
+    }
+    for (long i = n - 1; deps && i >= 1; --i) line(name("A", i) + "->" + name("A", i + 1));
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

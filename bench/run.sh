@@ -3,9 +3,11 @@
 # `lossless`, and the ratio to the same input without its dependency lines; then the families
 # built against the engine's cost model, at three sizes each; then two large
 # inputs (a 50 MB line, a million lines); then the plain reference chase beside the engine on
-# the largest chain it finishes within a minute.
+# the largest chain it finishes within a minute; then lossless-explain on inputs inside its limit
+# built against the cost of the explanation.
 #
 #   bench/run.sh [SIZES...]        (default: 500 1000 2000 3000 4000)
+#   bench/run.sh explain           the lossless-explain section alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset bench >/dev/null
@@ -13,6 +15,11 @@ cmake --build --preset bench >/dev/null
 bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+explain_only=
+if [ "${1:-}" = explain ]; then
+  explain_only=1
+  shift
+fi
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(500 1000 2000 3000 4000)
 
@@ -31,6 +38,7 @@ best() {
   printf '%s\n%s\n' "$a" "$b" | sort -n | head -n 1 | cut -d' ' -f1,2
 }
 
+if [ -z "$explain_only" ]; then
 printf '| family | n | cells | time (s) | peak (MiB) | bytes/cell | no-deps time (s) | ratio | verdict |\n'
 printf '|---|---|---|---|---|---|---|---|---|\n'
 for family in chain star random lossy; do
@@ -103,3 +111,31 @@ for n in 25 50 100 150 200 300 400; do
     'BEGIN { printf "| %d | %.3f | %.3f | %.0fx |", n, a, b, (b > 0 ? a / b : 0) }')
 done
 echo "${plain_row:-| (none finished) | | | |}"
+fi
+
+printf '\nlossless-explain inside its limit (100 rows, 100 columns), inputs built against the\n'
+printf "explanation's cost: time (s) / peak (MiB) / output (KiB) of the terminal text, the page and\n"
+printf 'the certificate:\n\n'
+printf '| input | KB | terminal | --html | --certificate |\n|---|---|---|---|---|\n'
+for entry in "xchain 99" "xladder 99" "xdeps 500" "xdeps 2000" "xlong 99" "xparts 98" "xpreserve 99" \
+  "xwork 15" "xwork 18"; do
+  read -r family n <<<"$entry"
+  "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+  kb=$(($(wc -c < "$work/in.txt") / 1024))
+  cells=()
+  for mode in terminal html certificate; do
+    case $mode in
+      terminal) args=("$work/in.txt"); out="$work/out.txt" ;;
+      html) args=(--html "$work/out.html" "$work/in.txt"); out="$work/out.html" ;;
+      certificate) args=(--certificate "$work/out.cert" "$work/in.txt"); out="$work/out.cert" ;;
+    esac
+    # The terminal text is kept to be measured; lossless_meres drops standard output.
+    if [ "$mode" = terminal ]; then
+      "$bin/lossless-explain" "${args[@]}" > "$out"
+    fi
+    read -r t mem _ < <("$bin/lossless_meres" "$bin/lossless-explain" "${args[@]}")
+    cells+=("$(awk -v t="$t" -v m="$mem" -v b="$(wc -c < "$out")" \
+      'BEGIN { printf "%.2f / %.0f / %.0f", t, m, b / 1024 }')")
+  done
+  printf '| %s %s | %s | %s | %s | %s |\n' "$family" "$n" "$kb" "${cells[0]}" "${cells[1]}" "${cells[2]}"
+done

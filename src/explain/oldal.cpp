@@ -1,9 +1,12 @@
 // The explanation as one self-contained web page: inline CSS and a small script, nothing
-// fetched. Without the script the page shows every step and the tableau after each pass; with
-// it a viewer shows the tableau after any step (buttons, arrow keys, the step list, #step-N).
-// Every text from the input is HTML-escaped.
+// fetched. The steps are kept as compact data (each step's column and symbols) and the script
+// draws the tableau of the chosen step on demand (buttons, arrow keys, the step list, #step-N);
+// without the script the page shows the initial and the final tableau and the text of every
+// step (of the first and last kOldalLepesVeg of a very long chase). Every text from the input is
+// HTML-escaped, and every name sits in its own <bdi>, so that no name reorders the text around it.
 #include <string>
 
+#include "explain/hatar_szovegek.h"
 #include "explain/magyarazat.h"
 #include "explain/tervezes_szoveg.h"
 
@@ -34,6 +37,26 @@ std::string esc(const std::string& s) {
     }
   }
   return ki;
+}
+
+// A text as a JSON string that can stand inside a <script> element: no "<" in it.
+std::string json_szoveg(const std::string& s) {
+  std::string ki = "\"";
+  for (const char c : s) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      ki += '\\';
+      ki += c;
+    } else if (b < 0x20 || c == '<') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      ki += "\\u00";
+      ki += kHex[b >> 4];
+      ki += kHex[b & 15];
+    } else {
+      ki += c;
+    }
+  }
+  return ki + "\"";
 }
 
 // A symbol with its subscripts: a<sub>3</sub>, b<sub>12,3</sub>.
@@ -67,17 +90,30 @@ constexpr const char* kSzkript = R"JS(
   var n = d.lepesek.length, most = 0;
   nezo.hidden = false;
   document.body.classList.add('js');
+  // A step is [column, old, new, dependency, upper row, lower row, pass]: the old symbol gives
+  // way to the new one in the whole column.
   function allapot(k) {
     var t = d.kezdo.map(function (r) { return r.slice(); });
-    var uj = {};
+    var uj = {}, sorok = [];
     for (var i = 0; i < k; i++) {
-      var l = d.lepesek[i];
-      l.sorok.forEach(function (r) {
-        t[r][l.oszlop] = l.uj;
-        if (i === k - 1) uj[r + ',' + l.oszlop] = true;
-      });
+      var l = d.lepesek[i], c = l[0];
+      for (var r = 0; r < t.length; r++) {
+        if (t[r][c] !== l[1]) continue;
+        t[r][c] = l[2];
+        if (i === k - 1) { uj[r + ',' + c] = true; sorok.push(r + 1); }
+      }
     }
-    return { t: t, uj: uj };
+    return { t: t, uj: uj, sorok: sorok };
+  }
+  function jel_html(s) {
+    return s.charAt(0) + '<sub>' + s.slice(1) + '</sub>';
+  }
+  // The text of a step whose line the list leaves out, from the same words.
+  function leiras(k, sorok) {
+    var l = d.lepesek[k - 1];
+    var ertek = ['', d.fuggosegek[l[3]], String(l[3] + 1), String(l[4] + 1), String(l[5] + 1),
+                 d.oszlopok[l[0]], jel_html(l[1]), jel_html(l[2]), sorok.join(', '), String(l[6])];
+    return d.szovegek.leiras.replace(/\{(\d)\}/g, function (_, n) { return ertek[n]; });
   }
   function jel(s) {
     var td = document.createElement('td');
@@ -105,8 +141,9 @@ constexpr const char* kSzkript = R"JS(
       tbody.appendChild(tr);
     });
     hol.textContent = d.szovegek.lepes.replace('{1}', most).replace('{2}', n);
+    var sajat = document.getElementById('leiras-' + most);
     document.getElementById('nezo-leiras').innerHTML =
-      document.getElementById('leiras-' + most).innerHTML;
+      sajat ? sajat.innerHTML : leiras(most, a.sorok);
     document.querySelectorAll('ol.lepesek li').forEach(function (li) {
       li.classList.toggle('aktiv', li.id === 'step-' + most);
     });
@@ -147,7 +184,7 @@ class lap {
     bemenet();
     megorzes_resz();
     ki_ += tervezes_html(m_, ny_, esc);
-    if (m_.kicsi && !m_.kezdo.empty()) hajsza();
+    if (lepesenkent(m_) && !m_.kezdo.empty()) hajsza();
     ki_ += "</body>\n</html>\n";
     return ki_;
   }
@@ -159,13 +196,26 @@ class lap {
   std::string itelet() const {
     return t(m_.ok.vesztesegmentes ? szoveg::vesztesegmentes : szoveg::nem_vesztesegmentes);
   }
-  std::string nev(std::size_t c) const { return esc(nev_kiir(m_.oszlopok.at(c))); }
-  std::string fuggoseg(std::size_t d) const {
-    return "<span class=\"kod\">" + esc(nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(d)))) +
-           "</span>";
+  // A name in its own <bdi>; shortened to kNevSzelesseg outside the input's list.
+  static std::string bdi(const std::string& nev, std::size_t legfeljebb = kNevSzelesseg) {
+    return "<bdi>" + esc(nev_kiir(nev, legfeljebb)) + "</bdi>";
+  }
+  static std::string nevsor(const std::vector<std::string>& nevek, std::size_t legfeljebb) {
+    std::string s;
+    for (std::size_t i = 0; i < nevek.size(); ++i) {
+      if (i) s += ',';
+      s += bdi(nevek.at(i), legfeljebb);
+    }
+    return s;
+  }
+  std::string nev(std::size_t c) const { return bdi(m_.oszlopok.at(c)); }
+  std::string fuggoseg(std::size_t d, std::size_t legfeljebb = kNevSzelesseg) const {
+    const auto& f = m_.be.fuggosegek.at(d);
+    return "<span class=\"kod\">" + nevsor(f.bal, legfeljebb) + "-&gt;" +
+           nevsor(f.jobb, legfeljebb) + "</span>";
   }
 
-  void tabla(const nyom_tablazat& tab, const nyom_tablazat* elotte, const char* id = nullptr) {
+  void tabla(const nyom_tablazat& tab, const char* id = nullptr) {
     ki_ += "<table class=\"tablazat\"";
     if (id != nullptr) ki_ += std::string(" id=\"") + id + "\"";
     ki_ += "><thead><tr><th>" + esc(t(szoveg::sor_fejlec)) + "</th>";
@@ -175,12 +225,9 @@ class lap {
       ki_ += "<tr><th>" + std::to_string(r + 1) + "</th>";
       for (std::size_t c = 0; c < tab.at(r).size(); ++c) {
         const szimbolum& x = tab.at(r).at(c);
-        std::string osztaly = x.a() ? "a" : "";
-        if (elotte != nullptr && !(elotte->at(r).at(c) == x)) {
-          osztaly += osztaly.empty() ? "valtozott" : " valtozott";
-        }
-        ki_ += osztaly.empty() ? "<td>" : "<td class=\"" + osztaly + "\">";
-        ki_ += jel_html(x) + "</td>";
+        ki_ += x.a() ? "<td class=\"a\">" : "<td>";
+        ki_ += jel_html(x);
+        ki_ += "</td>";
       }
       ki_ += "</tr>";
     }
@@ -191,12 +238,7 @@ class lap {
     ki_ += std::string("<header class=\"") + (m_.ok.vesztesegmentes ? "igen" : "nem") + "\">\n";
     ki_ += "<h1>" + esc(t(szoveg::itelet, {itelet()})) + "</h1>\n";
     const levezetes& ok = m_.ok;
-    if (!m_.kicsi) {
-      ki_ += "<p>" +
-             esc(t(szoveg::nagy, {std::to_string(m_.be.semak.size()),
-                                  std::to_string(m_.oszlopok.size()), std::to_string(kKorlat)})) +
-             "</p>\n";
-    }
+    if (!lepesenkent(m_)) ki_ += "<p>" + esc(kimaradt(m_, ny_)) + "</p>\n";
     if (m_.be.semak.empty()) {
       ki_ += "<p>" + esc(t(szoveg::nincs_sema)) + "</p>\n</header>\n";
       return;
@@ -207,9 +249,19 @@ class lap {
                    {std::to_string(ok.mind_a_sor + 1), std::to_string(ok.lepesek.size()),
                     std::to_string(ok.osszevonasok)})) +
              "</p>\n<ol>\n";
-      const std::size_t db =
-          m_.kicsi ? ok.lepesek.size() : std::min<std::size_t>(ok.lepesek.size(), 10);
+      const std::size_t n = ok.lepesek.size();
+      const std::size_t db = m_.kicsi ? n : std::min<std::size_t>(n, 10);
+      // Within the limit, a long derivation keeps its first and last kLepesVeg steps.
+      const bool mind = !m_.kicsi || n <= 2 * kLepesVeg;
       for (std::size_t i = 0; i < db; ++i) {
+        if (!mind && i == kLepesVeg) {
+          ki_ += "<li class=\"kihagyott\">" +
+                 esc(hatar_szoveget(ny_, hatar_szoveg::levezetes_kimaradt,
+                                    {std::to_string(n - 2 * kLepesVeg)})
+                         .substr(2)) +
+                 "</li>\n";
+          i = n - kLepesVeg;
+        }
         const osszevonas& l = ok.lepesek.at(i);
         const auto d = static_cast<std::size_t>(l.fuggoseg);
         std::string s =
@@ -218,7 +270,8 @@ class lap {
         s = esc(s.substr(s.find_first_not_of(" .")));
         s.replace(s.find('\x01'), 1, fuggoseg(d));
         s.replace(s.find('\x02'), 1, nev(static_cast<std::size_t>(l.oszlop)));
-        ki_ += "<li>" + s + "</li>\n";
+        ki_ += (mind ? std::string("<li>") : "<li value=\"" + std::to_string(i + 1) + "\">") + s +
+               "</li>\n";
       }
       ki_ += "</ol>\n</header>\n";
       return;
@@ -244,7 +297,7 @@ class lap {
       }
       ki_ += "</ul>\n";
     }
-    if (m_.kicsi && !m_.menet_utan.empty()) tabla(m_.menet_utan.back(), nullptr);
+    if (lepesenkent(m_) && m_.menetek > 0) tabla(m_.vegso);
     ki_ += "</header>\n";
   }
 
@@ -287,17 +340,13 @@ class lap {
     ki_ += "<section id=\"bemenet\">\n<h2>" + esc(t(szoveg::bemenet_cim)) + "</h2>\n";
     ki_ += "<h3>" + esc(t(szoveg::semak_cim)) + "</h3>\n<ol>\n";
     for (std::size_t i = 0; i < m_.be.semak.size(); ++i) {
-      std::string s;
-      for (std::size_t j = 0; j < m_.be.semak.at(i).size(); ++j) {
-        if (j) s += ',';
-        s += m_.be.semak.at(i).at(j);
-      }
-      ki_ += "<li><span class=\"kod\">" + esc(nev_kiir(s)) + "</span> " +
-             esc(t(szoveg::sor_hivatkozas, {std::to_string(m_.be.sema_sorok.at(i))})) + "</li>\n";
+      ki_ += "<li><span class=\"kod\">" + nevsor(m_.be.semak.at(i), std::string::npos) +
+             "</span> " + esc(t(szoveg::sor_hivatkozas, {std::to_string(m_.be.sema_sorok.at(i))})) +
+             "</li>\n";
     }
     ki_ += "</ol>\n<h3>" + esc(t(szoveg::fuggosegek_cim)) + "</h3>\n<ol>\n";
     for (std::size_t d = 0; d < m_.be.fuggosegek.size(); ++d) {
-      ki_ += "<li>" + fuggoseg(d) + " " +
+      ki_ += "<li>" + fuggoseg(d, std::string::npos) + " " +
              esc(t(szoveg::sor_hivatkozas, {std::to_string(m_.be.fuggoseg_sorok.at(d))})) +
              "</li>\n";
     }
@@ -306,9 +355,11 @@ class lap {
       std::string nevek;
       for (std::size_t c = m_.fejlec; c < m_.oszlopok.size(); ++c) {
         if (c > m_.fejlec) nevek += ", ";
-        nevek += nev_kiir(m_.oszlopok.at(c));
+        nevek += bdi(m_.oszlopok.at(c), std::string::npos);
       }
-      ki_ += "<p>" + esc(t(szoveg::kulso_oszlopok, {nevek})) + "</p>\n";
+      std::string s = esc(t(szoveg::kulso_oszlopok, {"\x01"}));
+      s.replace(s.find('\x01'), 1, nevek);
+      ki_ += "<p>" + s + "</p>\n";
     }
     ki_ += "</section>\n";
   }
@@ -332,9 +383,10 @@ class lap {
   }
 
   void hajsza() {
-    const std::size_t n = m_.valtozasok.size();
+    const std::vector<valtozas>& v = m_.valtozasok;
+    const std::size_t n = v.size();
     ki_ += "<section id=\"hajsza\">\n<h2>" + esc(t(szoveg::lepesek_cim)) + "</h2>\n";
-    // The viewer, shown by the script.
+    // The viewer, shown and filled by the script.
     ki_ +=
         "<div id=\"nezo\" class=\"nezo\" hidden>\n<div class=\"gombok\"><button id=\"elozo\" "
         "type=\"button\">" +
@@ -342,33 +394,42 @@ class lap {
         "</button> <span id=\"hol\"></span> "
         "<button id=\"kovetkezo\" type=\"button\">" +
         esc(t(szoveg::kovetkezo)) + "</button></div>\n<p id=\"nezo-leiras\"></p>\n";
-    tabla(m_.kezdo, nullptr, "nezo-tabla");
+    tabla({}, "nezo-tabla");
     ki_ += "</div>\n";
-    // Every step, and the tableau after each pass: all of it without the script.
+    // The text of every step (of the first and last kOldalLepesVeg of a very long chase), with
+    // the initial tableau before them and the final one after them: all of it without the script.
     ki_ +=
         "<ol class=\"lepesek\" start=\"0\">\n<li id=\"step-0\"><a href=\"#step-0\" "
         "id=\"leiras-0\">" +
         esc(t(szoveg::kezdo_lepes)) + "</a>";
-    tabla(m_.kezdo, nullptr);
+    tabla(m_.kezdo);
     ki_ += "</li>\n";
-    const nyom_tablazat* elotte = &m_.kezdo;
+    const bool mind = n <= 2 * kOldalLepesVeg;
     for (std::size_t i = 0; i < n; ++i) {
-      const valtozas& x = m_.valtozasok.at(i);
+      if (!mind && i == kOldalLepesVeg) {
+        ki_ += "<li class=\"kihagyott\">" +
+               esc(hatar_szoveget(ny_, hatar_szoveg::oldal_kimaradtak,
+                                  {std::to_string(n - 2 * kOldalLepesVeg)})) +
+               "</li>\n";
+        i = n - kOldalLepesVeg;
+      }
       const std::string k = std::to_string(i + 1);
       ki_ += R"(<li id="step-)";
       ki_ += k;
+      if (!mind && i >= kOldalLepesVeg) {
+        ki_ += R"(" value=")";
+        ki_ += k;
+      }
       ki_ += R"("><a href="#step-)";
       ki_ += k;
       ki_ += R"(" id="leiras-)";
       ki_ += k;
       ki_ += R"(">)";
-      ki_ += leiras(x);
+      ki_ += leiras(v.at(i));
       ki_ += "</a>";
-      const bool menet_vege = i + 1 == n || m_.valtozasok.at(i + 1).menet != x.menet;
-      if (menet_vege) {
-        ki_ += "<p>" + esc(t(szoveg::menet_utan, {std::to_string(x.menet)})) + "</p>";
-        tabla(m_.menet_utan.at(x.menet - 1), elotte);
-        elotte = &m_.menet_utan.at(x.menet - 1);
+      if (i + 1 == n) {
+        ki_ += "<p>" + esc(t(szoveg::vegso_tablazat)) + "</p>";
+        tabla(m_.vegso);
       }
       ki_ += "</li>\n";
     }
@@ -376,7 +437,8 @@ class lap {
     adat();
   }
 
-  // The steps for the viewer, as JSON: symbols and numbers only, nothing from the input.
+  // The steps for the viewer, as JSON: each step's column, old and new symbol, dependency, rows
+  // and pass; the names and the words it needs for a step whose text the list leaves out.
   void adat() {
     const auto jel = [](const szimbolum& s) {
       std::string j(1, '"');
@@ -393,25 +455,47 @@ class lap {
       }
       ki_ += "]";
     }
-    ki_ += "],\"lepesek\":[";
+    ki_ += "],\n\"lepesek\":[";
     for (std::size_t i = 0; i < m_.valtozasok.size(); ++i) {
       const valtozas& x = m_.valtozasok.at(i);
-      if (i) ki_ += ',';
-      ki_ += "{\"oszlop\":";
-      ki_ += std::to_string(x.oszlop);
-      ki_ += ",\"uj\":";
-      ki_ += jel(x.uj);
-      ki_ += ",\"sorok\":[";
-      for (std::size_t j = 0; j < x.sorok.size(); ++j) {
-        if (j) ki_ += ',';
-        ki_ += std::to_string(x.sorok.at(j));
+      if (i) ki_ += i % 16 ? "," : ",\n";
+      ki_ += '[';
+      for (const std::string& e :
+           {std::to_string(x.oszlop), jel(x.regi), jel(x.uj), std::to_string(x.fuggoseg),
+            std::to_string(x.felso), std::to_string(x.also), std::to_string(x.menet)}) {
+        ki_ += e;
+        ki_ += ',';
       }
-      ki_ += "]}";
+      ki_.back() = ']';
+    }
+    ki_ += "],\n\"fuggosegek\":[";
+    // Only the dependencies and columns that a step names: the rest the viewer never shows.
+    std::vector<char> kell_f(m_.be.fuggosegek.size(), 0);
+    std::vector<char> kell_o(m_.oszlopok.size(), 0);
+    if (m_.valtozasok.size() > 2 * kOldalLepesVeg) {
+      for (const valtozas& x : m_.valtozasok) {
+        kell_f.at(x.fuggoseg) = 1;
+        kell_o.at(x.oszlop) = 1;
+      }
+    }
+    for (std::size_t d = 0; d < kell_f.size(); ++d) {
+      if (d) ki_ += ',';
+      ki_ += kell_f.at(d) ? json_szoveg(fuggoseg(d)) : "0";
+    }
+    ki_ += "],\n\"oszlopok\":[";
+    for (std::size_t c = 0; c < kell_o.size(); ++c) {
+      if (c) ki_ += ',';
+      ki_ += kell_o.at(c) ? json_szoveg(nev(c)) : "0";
     }
     const std::string lepes = t(szoveg::lepes_n, {"{1}", "{2}"});
-    ki_ += R"(],"szovegek":{"lepes":")";
-    ki_ += esc(lepes);
-    ki_ += "\"}}</script>\n<script>";
+    std::string minta =
+        t(szoveg::valtozas, {"{1}", "{2}", "{3}", "{4}", "{5}", "{6}", "{7}", "{8}"});
+    minta = t(szoveg::menet, {"{9}"}) + ": " + esc(minta.substr(minta.find_first_not_of(' ')));
+    ki_ += R"(],"szovegek":{"lepes":)";
+    ki_ += json_szoveg(esc(lepes));
+    ki_ += R"(,"leiras":)";
+    ki_ += json_szoveg(minta);
+    ki_ += "}}</script>\n<script>";
     ki_ += kSzkript;
     ki_ += "</script>\n";
   }

@@ -1,8 +1,11 @@
 // The explanation as terminal text: aligned tableaux in the textbook notation, every change of
-// the chase, and the reason for the verdict; ANSI colours only when asked for.
+// the chase, and the reason for the verdict; ANSI colours only when asked for. Bounded: names
+// shortened outside the input's list, a long trace elided in its middle, and the tableau after
+// each pass only for a short chase (see the constants in magyarazat.h).
 #include <algorithm>
 #include <string>
 
+#include "explain/hatar_szovegek.h"
 #include "explain/magyarazat.h"
 #include "explain/tervezes_szoveg.h"
 
@@ -23,27 +26,18 @@ std::string igazit(const std::string& s, std::size_t w) {
   return s + std::string(w > szelesseg(s) ? w - szelesseg(s) : 0, ' ');
 }
 
-std::string lista(const std::vector<std::size_t>& l) {
-  std::string s;
-  for (std::size_t i = 0; i < l.size(); ++i) {
-    if (i) s += ", ";
-    s += std::to_string(l.at(i) + 1);
-  }
-  return s;
-}
-
 class iro {
  public:
   iro(const magyarazat& m, nyelv ny, bool szines) : m_(m), ny_(ny), szines_(szines) {}
 
   std::string fut() {
     bemenet_resz();
-    if (m_.kicsi && !m_.kezdo.empty()) hajsza_resz();
+    if (lepesenkent(m_) && !m_.kezdo.empty()) hajsza_resz();
     itelet_resz();
     sor("");
     for (const std::string& s : megorzes_sorai(
              m_, ny_, [&](std::size_t c) { return oszlop_nev(c); },
-             [&](std::size_t d) { return nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(d))); })) {
+             [&](std::size_t d) { return fuggoseg_nev(d); })) {
       sor(s);
     }
     sor("");
@@ -59,7 +53,8 @@ class iro {
   std::string t(szoveg sz, const std::vector<std::string>& arg = {}) {
     return szoveget(ny_, sz, arg);
   }
-  std::string oszlop_nev(std::size_t c) const { return nev_kiir(m_.oszlopok.at(c)); }
+  std::string oszlop_nev(std::size_t c) const { return nev_kiir(m_.oszlopok.at(c), kNevSzelesseg); }
+  std::string fuggoseg_nev(std::size_t d) const { return fuggoseg_rovid(m_.be.fuggosegek.at(d)); }
 
   void bemenet_resz() {
     sor(t(szoveg::semak_cim));
@@ -81,7 +76,7 @@ class iro {
       std::string nevek;
       for (std::size_t c = m_.fejlec; c < m_.oszlopok.size(); ++c) {
         if (c > m_.fejlec) nevek += ", ";
-        nevek += oszlop_nev(c);
+        nevek += nev_kiir(m_.oszlopok.at(c));
       }
       sor(t(szoveg::kulso_oszlopok, {nevek}));
     }
@@ -123,31 +118,55 @@ class iro {
     return s;
   }
 
+  // The steps pass by pass; a long trace keeps its first and last kLepesVeg steps, and the
+  // tableau after each pass is printed only while there are few passes and every step is shown.
   void hajsza_resz() {
     sor(t(szoveg::kezdo_tablazat));
     tablazat_ir(m_.kezdo, nullptr);
-    std::size_t v = 0;
-    const nyom_tablazat* elotte = &m_.kezdo;
-    for (std::size_t p = 0; p < m_.menet_utan.size(); ++p) {
-      sor("");
-      sor(t(szoveg::menet, {std::to_string(p + 1)}));
-      bool volt = false;
-      for (; v < m_.valtozasok.size() && m_.valtozasok.at(v).menet == p + 1; ++v) {
-        const valtozas& x = m_.valtozasok.at(v);
-        sor(t(szoveg::valtozas, {nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(x.fuggoseg))),
-                                 std::to_string(x.fuggoseg + 1), std::to_string(x.felso + 1),
-                                 std::to_string(x.also + 1), oszlop_nev(x.oszlop),
-                                 szimbolum_kiir(x.regi), szimbolum_kiir(x.uj), lista(x.sorok)}));
-        volt = true;
-      }
-      if (!volt) {
-        sor(t(szoveg::nincs_valtozas));
-        break;
-      }
-      sor(t(szoveg::menet_utan, {std::to_string(p + 1)}));
-      tablazat_ir(m_.menet_utan.at(p), elotte);
-      elotte = &m_.menet_utan.at(p);
+    const std::vector<valtozas>& v = m_.valtozasok;
+    const std::size_t n = v.size();
+    const bool mind = n <= 2 * kLepesVeg;
+    const bool tablak = mind && m_.menetek <= kTablaMenetek + 1;
+    if (!tablak) {
+      sor(hatar_szoveget(
+          ny_, hatar_szoveg::tablak_kimaradtak,
+          {std::to_string(m_.menetek), std::to_string(n), std::to_string(kTablaMenetek)}));
     }
+    nyom_tablazat most;
+    nyom_tablazat elotte;
+    if (tablak) most = m_.kezdo;
+    std::size_t aktualis = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!mind && i == kLepesVeg) {
+        const std::size_t tovabb = n - kLepesVeg;
+        sor("");
+        sor(hatar_szoveget(ny_, hatar_szoveg::lepesek_kimaradtak,
+                           {std::to_string(tovabb - i), std::to_string(v.at(i).menet),
+                            std::to_string(v.at(tovabb - 1).menet)}));
+        i = tovabb;
+        aktualis = 0;  // the next shown step names its pass again
+      }
+      const valtozas& x = v.at(i);
+      if (x.menet != aktualis) {
+        sor("");
+        sor(t(szoveg::menet, {std::to_string(x.menet)}));
+        aktualis = x.menet;
+        if (tablak) elotte = most;
+      }
+      sor(t(szoveg::valtozas,
+            {fuggoseg_nev(x.fuggoseg), std::to_string(x.fuggoseg + 1), std::to_string(x.felso + 1),
+             std::to_string(x.also + 1), oszlop_nev(x.oszlop), szimbolum_kiir(x.regi),
+             szimbolum_kiir(x.uj), sorlista(x.sorok)}));
+      if (!tablak) continue;
+      lepest_alkalmaz(most, x);
+      if (i + 1 == n || v.at(i + 1).menet != x.menet) {
+        sor(t(szoveg::menet_utan, {std::to_string(x.menet)}));
+        tablazat_ir(most, &elotte);
+      }
+    }
+    sor("");
+    sor(t(szoveg::menet, {std::to_string(m_.menetek)}));
+    sor(t(szoveg::nincs_valtozas));
     sor("");
   }
 
@@ -155,13 +174,12 @@ class iro {
     const levezetes& ok = m_.ok;
     const std::string itelet =
         t(ok.vesztesegmentes ? szoveg::vesztesegmentes : szoveg::nem_vesztesegmentes);
-    if (!m_.kicsi) {
-      sor(t(szoveg::nagy, {std::to_string(m_.be.semak.size()), std::to_string(m_.oszlopok.size()),
-                           std::to_string(kKorlat)}));
+    if (!lepesenkent(m_)) {
+      sor(kimaradt(m_, ny_));
       sor("");
-    } else if (!m_.menet_utan.empty()) {
+    } else if (m_.menetek > 0) {
       sor(t(szoveg::vegso_tablazat) + ":");
-      tablazat_ir(m_.menet_utan.back(), nullptr);
+      tablazat_ir(m_.vegso, nullptr);
       sor("");
     }
     sor(t(szoveg::itelet, {itelet}));
@@ -173,15 +191,22 @@ class iro {
       sor(t(szoveg::mind_a, {std::to_string(ok.mind_a_sor + 1), std::to_string(ok.lepesek.size()),
                              std::to_string(ok.osszevonasok)}));
       if (ok.lepesek.empty()) sor(t(szoveg::nincs_lepes));
-      const std::size_t db =
-          m_.kicsi ? ok.lepesek.size() : std::min<std::size_t>(ok.lepesek.size(), 10);
-      if (db < ok.lepesek.size()) sor(t(szoveg::elso_lepesek, {std::to_string(db)}));
+      const std::size_t n = ok.lepesek.size();
+      const std::size_t db = m_.kicsi ? n : std::min<std::size_t>(n, 10);
+      if (db < n) sor(t(szoveg::elso_lepesek, {std::to_string(db)}));
+      // Within the limit, a long derivation keeps its first and last kLepesVeg steps.
+      const bool mind = !m_.kicsi || n <= 2 * kLepesVeg;
       for (std::size_t i = 0; i < db; ++i) {
+        if (!mind && i == kLepesVeg) {
+          sor(hatar_szoveget(ny_, hatar_szoveg::levezetes_kimaradt,
+                             {std::to_string(n - 2 * kLepesVeg)}));
+          i = n - kLepesVeg;
+        }
         const osszevonas& l = ok.lepesek.at(i);
         const auto d = static_cast<std::size_t>(l.fuggoseg);
         sor(t(szoveg::lepes_szoval,
               {std::to_string(i + 1), std::to_string(l.egyik + 1), std::to_string(l.masik + 1),
-               nev_kiir(fuggoseg_kiir(m_.be.fuggosegek.at(d))), std::to_string(d + 1),
+               fuggoseg_nev(d), std::to_string(d + 1),
                oszlop_nev(static_cast<std::size_t>(l.oszlop))}));
       }
       return;

@@ -363,7 +363,7 @@ std::string tervezes_html(const magyarazat& m, nyelv ny,
                           const std::function<std::string(const std::string&)>& esc) {
   std::vector<std::string> nevek;
   const auto hely = [&](const std::string& s) {
-    nevek.push_back(esc(s));
+    nevek.push_back("<bdi>" + esc(s) + "</bdi>");  // isolated, as every name on the page
     std::string jel(1, '\x01');
     jel += std::to_string(nevek.size() - 1);
     jel += '\x02';

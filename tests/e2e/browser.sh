@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The explanation page in a real browser (Debian's headless Chromium): the page opened at
 # #step-N shows the tableau after step N with that step's cells highlighted, a schema named like
-# a script tag shows as text and runs nothing, and a screenshot of the worked example is not blank.
+# a script tag shows as text and runs nothing, and a screenshot of the worked example is not blank;
+# names with bidi and format characters come escaped, each in its own <bdi>; a chase of
+# thousands of steps makes a page of at most 2 MB whose viewer still shows any step.
 #
 #   browser.sh EXPLAIN CASES_FOLDER WORK CASE
 set -uo pipefail
@@ -104,6 +106,40 @@ ${!want_var}"
     blank_size=$(wc -c <blank.png)
     # A blank page compresses to almost nothing; text and tables do not.
     [ "$page_size" -gt $((blank_size * 5)) ] || fail "the screenshot looks blank ($page_size bytes)"
+    ;;
+  bidi_names)
+    "$explain" --lang en --html page.html "$cases/../explain/bidi.in" >/dev/null || fail "no page"
+    raw=$(<page.html)
+    # U+202E, U+2066, U+2069, U+200E, U+2028, U+FEFF: none reaches the page as itself.
+    for c in $'\u202e' $'\u2066' $'\u2069' $'\u200e' $'\u2028' $'\ufeff'; do
+      [[ "$raw" == *"$c"* ]] && fail "a raw format character in the page"
+    done
+    [[ "$raw" == *'<span class="kod"><bdi>\uFEFFA</bdi>,<bdi>B\u202EC</bdi></span>'* ]] ||
+      fail "a schema's names are not each in a <bdi>"
+    [[ "$raw" == *'<bdi>שם\u2066D\u2069</bdi>'* ]] || fail "a right-to-left name is not isolated"
+    page=$(dom "file://$work/page.html#step-1")
+    [ -n "$page" ] || fail "no DOM"
+    [[ "$page" == *'<th><bdi>B\u202EC</bdi></th>'* ]] || fail "the viewer's header lacks the <bdi>"
+    ;;
+  long_chase)
+    # A chain of 99 schemas with its dependencies in reverse: 4,851 steps over 99 passes.
+    awk 'BEGIN { for (i = 1; i <= 99; i++) print "A" i ",A" i + 1
+                 for (i = 99; i >= 1; i--) print "A" i "->A" i + 1 }' >in.txt
+    "$explain" --lang en --html page.html in.txt >/dev/null || fail "no page"
+    size=$(wc -c <page.html)
+    [ "$size" -le 2097152 ] || fail "the page has $size bytes"
+    raw=$(<page.html)
+    [[ "$raw" == *'id="step-3000"'* ]] && fail "step 3000 is listed, though the list is elided"
+    [[ "$raw" == *'id="step-4851"'* ]] || fail "the last step is not listed"
+    for n in 3000 4851; do
+      page=$(dom "file://$work/page.html#step-$n")
+      [ -n "$page" ] || fail "no DOM for step $n"
+      [[ "$page" == *"<span id=\"hol\">Step $n of 4851</span>"* ]] || fail "step $n counter"
+      desc=$(printf '%s' "$page" | sed -n 's/.*<p id="nezo-leiras">\([^\n]*\)<\/p>.*/\1/p' | head -n 1)
+      [[ "$desc" == "Pass "*"gives way to"* ]] || fail "step $n described as [$desc]"
+      rows=$(printf '%s' "$page" | viewer_rows | wc -l)
+      [ "$rows" = 99 ] || fail "step $n shows $rows rows"
+    done
     ;;
   *)
     fail "unknown case $case_name"

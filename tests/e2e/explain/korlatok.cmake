@@ -1,0 +1,12 @@
+# lossless-explain's bounds and name escaping, end to end: names with bidi and format
+# characters shown escaped, and a chase too long to print whole (its trace elided in the
+# middle, the tableau after each pass left out). Included by ../CMakeLists.txt.
+set(korlat ${CMAKE_CURRENT_SOURCE_DIR}/explain)
+foreach(entry "bidi;bidi_names_escaped" "hosszu;long_trace_elided")
+  list(GET entry 0 stem)
+  list(GET entry 1 label)
+  foreach(lang hu en)
+    lossless_explain_e2e(terminal_${label}_${lang} INPUT ${korlat}/${stem}.in
+      ARGS --lang ${lang} in.txt STATUS 0 STDOUT_FILE ${korlat}/${stem}.${lang}.txt CERT NONE)
+  endforeach()
+endforeach()
