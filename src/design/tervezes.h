@@ -128,6 +128,8 @@ struct vetites {
 };
 
 vetites vetit(const std::vector<ff>& f, halmaz r, std::size_t korlat = kVetitesKorlat);
+// The second method alone.
+vetites vetit_reszhalmazokkal(const std::vector<ff>& f, halmaz r, std::size_t korlat);
 
 enum class normal_forma { nf1, nf2, nf3, bcnf, eldontetlen };
 

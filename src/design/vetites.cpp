@@ -94,7 +94,12 @@ vetites vetit(const std::vector<ff>& f, halmaz r, std::size_t korlat) {
     v.fedes = kanonikus_fedes(rez).fedes;
     return v;
   }
-  v.lezarasok = 0;
+  return vetit_reszhalmazokkal(f, r, korlat);
+}
+
+vetites vetit_reszhalmazokkal(const std::vector<ff>& f, halmaz r, std::size_t korlat) {
+  vetites v;
+  v.korlat = korlat;
   // An attribute on no left side adds nothing to a closure but itself, so a left side holding it
   // is implied by the same left side without it.
   halmaz balok;
