@@ -39,7 +39,10 @@ void lezar_javaslat(javaslat& j, const terv_adat& a, const std::vector<std::stri
   j.eredmeny = felbontas_ellenoriz(j.semak, nevek, fuggosegek);
   const kanonikus c = kanonikus_fedes(a.f);
   j.formak.clear();
-  for (const halmaz& r : j.semak) j.formak.push_back(komponens_elemez(c.fedes, r).forma);
+  // The same share of the work per schema as in the explanation.
+  const std::size_t korlat =
+      std::min(kVetitesKorlat, kVetitesKeret / std::max<std::size_t>(1, j.semak.size()));
+  for (const halmaz& r : j.semak) j.formak.push_back(komponens_elemez(c.fedes, r, korlat).forma);
 }
 
 bool mind_harmadik(const javaslat& j) {

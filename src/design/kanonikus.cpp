@@ -31,17 +31,13 @@ kanonikus kanonikus_fedes(const std::vector<ff>& f) {
   }
   // Redundant ones in input order, each tested against the ones still kept.
   std::vector<char> el(k.fedes.size(), 0);
+  std::vector<const ff*> varo;
   const auto lezar_nelkule = [&](std::size_t i, halmaz x) {
-    for (bool valtozott = true; valtozott;) {
-      valtozott = false;
-      for (std::size_t j = 0; j < k.fedes.size(); ++j) {
-        const ff& d = k.fedes.at(j);
-        if (j == i || el.at(j) || !d.bal.resze(x) || d.jobb.resze(x)) continue;
-        x = x | d.jobb;
-        valtozott = true;
-      }
+    varo.clear();
+    for (std::size_t j = 0; j < k.fedes.size(); ++j) {
+      if (j != i && !el.at(j)) varo.push_back(&k.fedes.at(j));
     }
-    return x;
+    return lezaras_mutatokkal(varo, x);
   };
   std::vector<ff> marad;
   for (std::size_t i = 0; i < k.fedes.size(); ++i) {

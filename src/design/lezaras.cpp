@@ -14,17 +14,30 @@ std::vector<std::int32_t> halmaz::elemek() const {
   return ki;
 }
 
-// Passes until nothing is added: with the sets as two words a dependency costs a few
-// instructions, and a pass adds at least one attribute, so at most 100 passes within the limit.
 halmaz lezaras(const std::vector<ff>& f, halmaz x) {
+  thread_local std::vector<const ff*> varo;
+  varo.clear();
+  for (const ff& d : f) varo.push_back(&d);
+  return lezaras_mutatokkal(varo, x);
+}
+
+// Passes over the dependencies that may still add something: with the sets as two words a
+// dependency costs a few instructions, and one that fired or can add nothing leaves the list, so
+// a long chain costs its length rather than passes times every dependency.
+halmaz lezaras_mutatokkal(std::vector<const ff*>& varo, halmaz x) {
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
-    for (const ff& d : f) {
-      if (d.bal.resze(x) && !d.jobb.resze(x)) {
-        x = x | d.jobb;
+    std::size_t j = 0;
+    for (const ff* d : varo) {
+      if (d->jobb.resze(x)) continue;
+      if (d->bal.resze(x)) {
+        x = x | d->jobb;
         valtozott = true;
+        continue;
       }
+      varo[j++] = d;
     }
+    varo.resize(j);
   }
   return x;
 }

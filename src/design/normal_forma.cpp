@@ -1,14 +1,24 @@
 // A component's keys and highest normal form, with a witness for the first form it fails.
+#include <algorithm>
+
 #include "design/tervezes.h"
 
 namespace lossless {
 
-komponens_elemzes komponens_elemez(const std::vector<ff>& f, halmaz r) {
+komponens_elemzes komponens_elemez(const std::vector<ff>& f, halmaz r, std::size_t korlat) {
   komponens_elemzes e;
   e.r = r;
-  e.v = vetit(f, r);
+  e.v = vetit(f, r, korlat);
   if (!e.v.kesz) {
+    // A dependency of the cover inside R whose left side is no superkey of R still refutes BCNF.
     e.forma = normal_forma::eldontetlen;
+    for (const ff& d : f) {
+      if (d.bal.resze(r) && d.jobb.resze(r) && !r.resze(lezaras(f, d.bal))) {
+        e.van_tanu = true;
+        e.tanu = {normal_forma::bcnf, d.bal, d.jobb.elemek().front(), {}};
+        break;
+      }
+    }
     return e;
   }
   const std::vector<ff>& g = e.v.fedes;
@@ -71,7 +81,11 @@ tervezes tervez(const terv_adat& a) {
   t.szamolt = true;
   t.fedes = kanonikus_fedes(a.f);
   t.kulcsok = kulcsok_keres(t.fedes.fedes, a.univerzum);
-  for (const halmaz& r : a.semak) t.komponensek.push_back(komponens_elemez(t.fedes.fedes, r));
+  const std::size_t korlat =
+      a.semak.empty() ? kVetitesKorlat : std::min(kVetitesKorlat, kVetitesKeret / a.semak.size());
+  for (const halmaz& r : a.semak) {
+    t.komponensek.push_back(komponens_elemez(t.fedes.fedes, r, korlat));
+  }
   return t;
 }
 

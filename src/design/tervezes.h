@@ -52,6 +52,8 @@ struct ff {
 
 // The closure of `x` under `f`.
 halmaz lezaras(const std::vector<ff>& f, halmaz x);
+// The same under the dependencies `varo` points to; the list is used up.
+halmaz lezaras_mutatokkal(std::vector<const ff*>& varo, halmaz x);
 
 // The input's dependencies and schemas as sets; `univerzum` is every chase column.
 struct terv_adat {
@@ -106,19 +108,28 @@ struct kanonikus {
 
 kanonikus kanonikus_fedes(const std::vector<ff>& f);
 
-// The projection of F+ onto a component R: for the subsets X of R that can matter (only
+// The projection of F+ onto a component R, first by resolution: each attribute outside R is
+// eliminated, every X -> C with every Y -> A where Y holds C giving X u (Y \ {C}) -> A (Gottlob
+// 1987); then, should that outgrow its cap, for the subsets X of R that can matter (only
 // attributes of some left side; supersets of a superkey of R skipped; smallest first),
-// X -> (X+ n R) \ X, each kept only when the earlier ones do not imply it, then a canonical
-// cover of those. The subsets' closures are capped; past the cap the projection is unfinished.
+// X -> (X+ n R) \ X, each kept only when the earlier ones do not imply it. Both are capped, the
+// resolvents and the subsets' closures; past both caps the projection is unfinished. Deciding
+// BCNF for a projection is coNP-complete, so no method is fast on every input.
 inline constexpr std::size_t kVetitesKorlat = 20000;
+// The work of all components' projections in one report, split evenly among them, so that the
+// explanation at its size limit stays well under a second.
+inline constexpr std::size_t kVetitesKeret = 200000;
 
 struct vetites {
   std::vector<ff> fedes;
   bool kesz = true;
   std::size_t lezarasok = 0;
+  std::size_t korlat = 0;  // the cap it had
 };
 
 vetites vetit(const std::vector<ff>& f, halmaz r, std::size_t korlat = kVetitesKorlat);
+// The second method alone.
+vetites vetit_reszhalmazokkal(const std::vector<ff>& f, halmaz r, std::size_t korlat);
 
 enum class normal_forma { nf1, nf2, nf3, bcnf, eldontetlen };
 
@@ -140,7 +151,8 @@ struct komponens_elemzes {
   forma_tanu tanu;
 };
 
-komponens_elemzes komponens_elemez(const std::vector<ff>& f, halmaz r);
+komponens_elemzes komponens_elemez(const std::vector<ff>& f, halmaz r,
+                                   std::size_t korlat = kVetitesKorlat);
 
 // A decomposition checked by the chase and the preservation test.
 struct felbontas_ellenorzes {

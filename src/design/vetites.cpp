@@ -1,10 +1,105 @@
-// The projection of F+ onto a component, by the closures of the subsets that can matter.
+// The projection of F+ onto a component: first by resolution, eliminating the attributes outside
+// it one at a time (Gottlob 1987), which is quick on ordinary inputs; should that outgrow its
+// cap, by the closures of the subsets that can matter, under a cap of their own.
+#include <algorithm>
+
 #include "design/tervezes.h"
 
 namespace lossless {
+namespace {
+
+// A dependency with a left side inside another's of the same right side makes the other one
+// redundant: dropping those keeps the sets small between eliminations.
+void tartalmazottat_elhagy(std::vector<ff>& g) {
+  // Grouped by right side, smaller left sides first; the kept ones then go back to their order.
+  std::vector<std::pair<std::size_t, std::size_t>> rend;  // (size of the left side, position)
+  for (std::size_t i = 0; i < g.size(); ++i) rend.emplace_back(g.at(i).bal.db(), i);
+  std::sort(rend.begin(), rend.end(), [&](const auto& a, const auto& b) {
+    const ff& x = g.at(a.second);
+    const ff& y = g.at(b.second);
+    if (x.jobb != y.jobb) return x.jobb < y.jobb;
+    return a < b;
+  });
+  std::vector<std::size_t> marad;
+  std::size_t csoport = 0;  // where the current right side's dependencies start in `marad`
+  for (const auto& [meret, i] : rend) {
+    const ff& d = g.at(i);
+    if (marad.empty() || g.at(marad.back()).jobb != d.jobb) csoport = marad.size();
+    bool fedett = false;
+    for (std::size_t k = csoport; k < marad.size() && !fedett; ++k) {
+      fedett = g.at(marad.at(k)).bal.resze(d.bal);
+    }
+    if (!fedett) marad.push_back(i);
+  }
+  std::sort(marad.begin(), marad.end());
+  std::vector<ff> ki;
+  for (const std::size_t i : marad) ki.push_back(g.at(i));
+  g = std::move(ki);
+}
+
+// Horn clauses forget an attribute C by resolution: every X -> C with every Y -> A where Y holds
+// C gives X u (Y \ {C}) -> A, and the dependencies naming C go. What follows without C is kept
+// exactly. False past `korlat` resolvents.
+bool rezolucioval(const std::vector<ff>& f, halmaz r, std::size_t korlat, std::vector<ff>& ki,
+                  std::size_t& munka) {
+  std::vector<ff> g;
+  halmaz nevek;
+  for (const ff& d : f) {
+    for (const std::int32_t a : d.jobb.kiveve(d.bal).elemek()) {
+      halmaz jobb;
+      jobb.tesz(static_cast<std::size_t>(a));
+      g.push_back({d.bal, jobb, 0});
+    }
+    nevek = nevek | d.bal | d.jobb;
+  }
+  tartalmazottat_elhagy(g);
+  for (const std::int32_t c : nevek.kiveve(r).elemek()) {
+    const auto cu = static_cast<std::size_t>(c);
+    std::vector<ff> ad;
+    std::vector<ff> kap;
+    std::vector<ff> uj;
+    for (const ff& d : g) {
+      if (d.jobb.van(cu)) {
+        ad.push_back(d);
+      } else if (d.bal.van(cu)) {
+        kap.push_back(d);
+      } else {
+        uj.push_back(d);
+      }
+    }
+    for (const ff& p : ad) {
+      for (const ff& q : kap) {
+        halmaz bal = q.bal;
+        bal.vesz(cu);
+        bal = bal | p.bal;
+        if (q.jobb.resze(bal)) continue;
+        if (++munka > korlat) return false;
+        uj.push_back({bal, q.jobb, 0});
+      }
+    }
+    g = std::move(uj);
+    tartalmazottat_elhagy(g);
+  }
+  ki = std::move(g);
+  return true;
+}
+
+}  // namespace
 
 vetites vetit(const std::vector<ff>& f, halmaz r, std::size_t korlat) {
   vetites v;
+  v.korlat = korlat;
+  std::vector<ff> rez;
+  if (rezolucioval(f, r, korlat, rez, v.lezarasok)) {
+    v.fedes = kanonikus_fedes(rez).fedes;
+    return v;
+  }
+  return vetit_reszhalmazokkal(f, r, korlat);
+}
+
+vetites vetit_reszhalmazokkal(const std::vector<ff>& f, halmaz r, std::size_t korlat) {
+  vetites v;
+  v.korlat = korlat;
   // An attribute on no left side adds nothing to a closure but itself, so a left side holding it
   // is implied by the same left side without it.
   halmaz balok;

@@ -94,8 +94,10 @@ const par& bejegyzes(tsz sz) {
        "elsődleges.",
        "    Not 2NF: {1}->{2} holds on it, {3} is a proper part of the key {4} and {2} is not "
        "prime."},
-      {"    A vetület {1} részhalmaz lezárásán belül nem készült el: a forma eldöntetlen.",
-       "    The projection did not finish within {1} subset closures: its form is not decided."},
+      {"    A vetület nem készült el a rá jutó munkán belül ({1} rezolvens, majd {1} részhalmaz "
+       "lezárása): a forma eldöntetlen.",
+       "    The projection did not finish within its share of the work ({1} resolvents, then {1} "
+       "subset closures): its form is not decided."},
       {"    Több mint {1} kulcsa van, így az elsődleges attribútumok, a 2NF és a 3NF eldöntetlen.",
        "    It has more than {1} keys, so the prime attributes, 2NF and 3NF are not decided."},
       {"    Több mint {1} kulcsa van; a megtaláltak tartalmazzák minden sértő függőség jobb "
@@ -292,12 +294,10 @@ class sorok_iro {
 
   void komponens_resz(std::size_t i, const komponens_elemzes& e) {
     sor(tsz::komponens, {std::to_string(i + 1), h(e.r), forma_nev(ny_, e.forma)});
-    if (!e.v.kesz) {
-      sor(tsz::vetites_korlat, {std::to_string(kVetitesKorlat)});
-      return;
+    if (e.v.kesz) {
+      sor(tsz::vetulet, {fuggosegek(e.v.fedes)});
+      sor(tsz::komponens_kulcs, {kulcs_szoveg(e.k.kulcsok)});
     }
-    sor(tsz::vetulet, {fuggosegek(e.v.fedes)});
-    sor(tsz::komponens_kulcs, {kulcs_szoveg(e.k.kulcsok)});
     if (e.van_tanu) {
       const forma_tanu& w = e.tanu;
       switch (w.elbukott) {
@@ -312,6 +312,7 @@ class sorok_iro {
           break;
       }
     }
+    if (!e.v.kesz) sor(tsz::vetites_korlat, {std::to_string(e.v.korlat)});
     if (e.k.tobb_van) {
       sor(e.forma == normal_forma::eldontetlen ? tsz::kulcs_korlat : tsz::kulcs_korlat_de,
           {std::to_string(kKulcsKorlat)});

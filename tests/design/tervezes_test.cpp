@@ -191,6 +191,15 @@ void osszevet(const eset& e) {
       EXPECT_EQ(referencia::lezar(g, s), referencia::lezar(f, s) & r);
       if (s == 0) break;
     }
+    // The subset method, which the explanation uses only past resolution's cap, gives a cover of
+    // the same projection.
+    const vetites masik = vetit_reszhalmazokkal(t.fedes.fedes, k.r, kVetitesKorlat);
+    ASSERT_TRUE(masik.kesz);
+    const ff_lista g2 = ff_maszkok(masik.fedes);
+    for (maszk s = r;; s = (s - 1) & r) {
+      EXPECT_EQ(referencia::lezar(g2, s), referencia::lezar(f, s) & r);
+      if (s == 0) break;
+    }
     const std::vector<maszk> rk = referencia::kulcsai(f, r);
     if (k.k.tobb_van) continue;
     EXPECT_EQ(rendezve(k.k.kulcsok), rk);
@@ -312,6 +321,17 @@ TEST(Tervezes, KeyCapIsHonest) {
   const tervezes u = tervez(f.a);
   EXPECT_TRUE(u.komponensek.at(0).k.tobb_van);
   EXPECT_EQ(u.komponensek.at(0).forma, normal_forma::eldontetlen);
+}
+
+TEST(Tervezes, ProjectionCapIsHonest) {
+  // A->B, B->C onto A,C needs one resolvent (A->C): with no work allowed the form is not decided,
+  // and with a little it is BCNF.
+  const eset e = olvas("A,C\nA->B\nB->C\n");
+  const kanonikus c = kanonikus_fedes(e.a.f);
+  const komponens_elemzes nincs = komponens_elemez(c.fedes, e.a.semak.at(0), 0);
+  EXPECT_FALSE(nincs.v.kesz);
+  EXPECT_EQ(nincs.forma, normal_forma::eldontetlen);
+  EXPECT_EQ(komponens_elemez(c.fedes, e.a.semak.at(0), 1).forma, normal_forma::bcnf);
 }
 
 TEST(Tervezes, ProposalAsInputFile) {
