@@ -70,7 +70,7 @@ async function letolt(p, gomb, nev) {
 }
 
 const esetek = {
-  // The worked example is decided at once; typing another input decides that one.
+  // The worked example is decided at once; typing another input, or dropping a file, decides it.
   async type_and_verdict(p) {
     await var_dontes(p, 1);
     let a = await allas(p);
@@ -78,6 +78,17 @@ const esetek = {
     await gepel(p, 'A,B\nC,D\nA->C\n');
     a = await allas(p);
     if (a.itelet !== 'Nem veszteségmentes') hiba(`the typed input shows "${a.itelet}"`);
+    // A file dropped on the page is decided from its bytes.
+    await p.evaluate(() => {
+      const dt = new DataTransfer();
+      dt.items.add(new File(['A,B\nB,C\nB->C\n'], 'ejtett.txt'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true }));
+    });
+    await var_dontes(p, 3, false);
+    a = await allas(p);
+    if (a.itelet !== 'Veszteségmentes' || a.bemenet !== 'A,B\nB,C\nB->C\n') {
+      hiba(`the dropped file: ${JSON.stringify(a)}`);
+    }
   },
 
   // A #in= link opens with its input in place and decided; the page's own link round-trips.
