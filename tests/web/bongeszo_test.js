@@ -237,6 +237,7 @@ const esetek = {
   // Cancel ends a long run at once (the worker is replaced), and the page answers again.
   async cancel(p) {
     await var_dontes(p, 1);
+    await gepel(p, 'A,B\nC,D\n');
     const n = 3000;
     const sorok = [];
     for (let i = 1; i <= n; i++) sorok.push(`A${i},A${i + 1}`);
@@ -251,7 +252,10 @@ const esetek = {
     await p.click('#megszakit');
     let a = await allas(p);
     if (a.allapot !== 'Megszakítva.') hiba(`after Cancel: "${a.allapot}"`);
-    if (a.itelet !== '') hiba(`after Cancel the old verdict stays: "${a.itelet}"`);
+    // Cancelled while deciding, the lossy input's verdict goes; while explaining, the chain's own
+    // verdict stays. The lossy input's explanation goes either way.
+    if (a.itelet !== '' && a.itelet !== 'Veszteségmentes') hiba(`after Cancel: "${a.itelet}"`);
+    if (!(await p.$eval('#magyarazat', (el) => el.hidden))) hiba('an old explanation shows');
     await gepel(p, 'A,B\nB->A\n');
     if (Date.now() - kezdet > 5000) hiba('the next input waited for the cancelled run');
     a = await allas(p);
