@@ -248,6 +248,10 @@ const esetek = {
     }, sorok.join('\n'));
     await p.waitForFunction(() => !document.getElementById('megszakit').disabled,
                             { timeout: 10000 });
+    const folyamat = await p.$eval('#allapot', (el) => el.textContent);
+    if (!/^(Döntés|A magyarázat készül)… \d+\.\d mp$/.test(folyamat)) {
+      hiba(`the progress reads "${folyamat}"`);
+    }
     const kezdet = Date.now();
     await p.click('#megszakit');
     let a = await allas(p);
