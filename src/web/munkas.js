@@ -1,6 +1,7 @@
 // The page's worker: emscripten's loader and the module (LOSSLESS_WASM, base64) come before this
 // script in the same source. One request at a time: { sorszam, keres, bemenet, nyelv } in,
-// { sorszam, allapot, tartalom } or { sorszam, hiba } out; { kesz } once the module is ready.
+// { sorszam, allapot, tartalom } or { sorszam, hiba } out; { kesz } once the module is ready, or
+// { betoltes_hiba } when it cannot start.
 'use strict';
 (function () {
   var bin = atob(LOSSLESS_WASM);
@@ -47,5 +48,8 @@
     if (!modul._lossless_kezd()) halott = true;
     self.postMessage({ kesz: true });
     elso.splice(0).forEach(valaszol);
+  }, function (e) {
+    // The module cannot start here (no WebAssembly, or a policy that forbids compiling it).
+    self.postMessage({ betoltes_hiba: String(e) });
   });
 })();

@@ -70,7 +70,7 @@ async function letolt(p, gomb, nev) {
 }
 
 const esetek = {
-  // The worked example is decided at once; typing another input decides that one.
+  // The worked example is decided at once; typing another input, or dropping a file, decides it.
   async type_and_verdict(p) {
     await var_dontes(p, 1);
     let a = await allas(p);
@@ -78,6 +78,17 @@ const esetek = {
     await gepel(p, 'A,B\nC,D\nA->C\n');
     a = await allas(p);
     if (a.itelet !== 'Nem veszteségmentes') hiba(`the typed input shows "${a.itelet}"`);
+    // A file dropped on the page is decided from its bytes.
+    await p.evaluate(() => {
+      const dt = new DataTransfer();
+      dt.items.add(new File(['A,B\nB,C\nB->C\n'], 'ejtett.txt'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true }));
+    });
+    await var_dontes(p, 3, false);
+    a = await allas(p);
+    if (a.itelet !== 'Veszteségmentes' || a.bemenet !== 'A,B\nB,C\nB->C\n') {
+      hiba(`the dropped file: ${JSON.stringify(a)}`);
+    }
   },
 
   // A #in= link opens with its input in place and decided; the page's own link round-trips.
@@ -226,6 +237,7 @@ const esetek = {
   // Cancel ends a long run at once (the worker is replaced), and the page answers again.
   async cancel(p) {
     await var_dontes(p, 1);
+    await gepel(p, 'A,B\nC,D\n');
     const n = 3000;
     const sorok = [];
     for (let i = 1; i <= n; i++) sorok.push(`A${i},A${i + 1}`);
@@ -236,11 +248,18 @@ const esetek = {
     }, sorok.join('\n'));
     await p.waitForFunction(() => !document.getElementById('megszakit').disabled,
                             { timeout: 10000 });
+    const folyamat = await p.$eval('#allapot', (el) => el.textContent);
+    if (!/^(Döntés|A magyarázat készül)… \d+\.\d mp$/.test(folyamat)) {
+      hiba(`the progress reads "${folyamat}"`);
+    }
     const kezdet = Date.now();
     await p.click('#megszakit');
     let a = await allas(p);
     if (a.allapot !== 'Megszakítva.') hiba(`after Cancel: "${a.allapot}"`);
-    if (a.itelet !== '') hiba(`after Cancel the old verdict stays: "${a.itelet}"`);
+    // Cancelled while deciding, the lossy input's verdict goes; while explaining, the chain's own
+    // verdict stays. The lossy input's explanation goes either way.
+    if (a.itelet !== '' && a.itelet !== 'Veszteségmentes') hiba(`after Cancel: "${a.itelet}"`);
+    if (!(await p.$eval('#magyarazat', (el) => el.hidden))) hiba('an old explanation shows');
     await gepel(p, 'A,B\nB->A\n');
     if (Date.now() - kezdet > 5000) hiba('the next input waited for the cancelled run');
     a = await allas(p);

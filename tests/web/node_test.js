@@ -1,10 +1,11 @@
 // The module in Node against the same golden files as the native binaries: the output file of
 // every end-to-end case of `lossless`, the terminal text and the certificates of
 // `lossless-explain`, and, against the native `lossless-explain` itself, the page and the
-// certificate of every case in both languages. Then the up-front refusal of an input too large
-// for the browser, after which the module still answers.
+// certificate of every case in both languages; random inputs against the native binaries. Then
+// the up-front refusal of an input too large for the browser, after which the module still
+// answers.
 //
-//   node node_test.js WEB_BUILD CASES EXPLAIN_GOLDENS NATIVE_EXPLAIN
+//   node node_test.js WEB_BUILD CASES EXPLAIN_GOLDENS NATIVE_LOSSLESS NATIVE_EXPLAIN
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -12,7 +13,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { betolt } = require('./modul.js');
 
-const [web, esetek, magyarazatok, nativ] = process.argv.slice(2);
+const [web, esetek, magyarazatok, nativ_lossless, nativ] = process.argv.slice(2);
 let hibak = 0;
 const hiba = (szoveg) => {
   hibak++;
@@ -63,6 +64,45 @@ const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
       golden_db++;
     }
   }
+  // Random inputs, odd bytes included, against the native binaries: the 32-bit module must
+  // agree with them byte for byte on the output file, the certificate and the page.
+  let mag = 0x2545f491;
+  const veletlen = (n) => {
+    mag ^= mag << 13;
+    mag ^= mag >>> 17;
+    mag ^= mag << 5;
+    return (mag >>> 0) % n;
+  };
+  const nevek = ['A', 'B', 'C', 'D', 'E', 'F', '', '\xe9', 'x\x00'];
+  const lista = () =>
+    Array.from({ length: 1 + veletlen(3) }, () => nevek[veletlen(nevek.length)]).join(',');
+  const vegek = ['\n', '\n', '\n', '\r\n', '\r', '\n\n', '\x1a'];
+  const veletlen_itelet = [0, 0, 0];
+  for (let i = 0; i < 120; i++) {
+    let szoveg = '';
+    for (let k = 1 + veletlen(8); k > 0; k--) {
+      szoveg += (veletlen(2) ? lista() : lista() + '->' + lista()) + vegek[veletlen(vegek.length)];
+    }
+    const be = Buffer.from(szoveg, 'latin1');
+    const fajl = path.join(munka, 'v.in');
+    fs.writeFileSync(fajl, be);
+    execFileSync(nativ_lossless, [fajl, path.join(munka, 'v.out')]);
+    const nev = `random input ${i} ${JSON.stringify(szoveg)}`;
+    const d = m.dont(be);
+    egyezik(`${nev}: output file`, d.tartalom, fs.readFileSync(path.join(munka, 'v.out')));
+    veletlen_itelet[d.allapot]++;
+    if (i % 4 === 0) {
+      execFileSync(nativ, ['--certificate', path.join(munka, 'v.cert'), fajl]);
+      egyezik(`${nev}: certificate`, m.tanusitvany(be).tartalom,
+              fs.readFileSync(path.join(munka, 'v.cert')));
+      execFileSync(nativ, ['--lang', 'en', '--html', path.join(munka, 'v.html'), fajl]);
+      egyezik(`${nev}: page`, m.oldal(be, 'en').tartalom, fs.readFileSync(path.join(munka, 'v.html')));
+    }
+  }
+
+  // Both verdicts must be among them for the comparison to mean something.
+  if (!veletlen_itelet[0] || !veletlen_itelet[1]) hiba(`random verdicts ${veletlen_itelet}`);
+
   const szines = path.join(magyarazatok, 'kidolgozott_pelda.color.txt');
   egyezik('colour text', m.szoveg(fs.readFileSync(path.join(esetek, 'kidolgozott_pelda.in')), 'en',
                                   true).tartalom, fs.readFileSync(szines));
@@ -78,7 +118,8 @@ const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
   const utana = m.dont(Buffer.from('A,B\nB,C\nB->C\n'));
   if (utana.allapot !== 0) hiba('after the refusal the module does not answer');
 
-  console.log(hibak ? `${hibak} failures` : `ok: ${bemenetek.length} inputs`);
+  console.log(hibak ? `${hibak} failures`
+                    : `ok: ${bemenetek.length} cases, 120 random inputs (${veletlen_itelet[0]} lossless)`);
   process.exit(hibak ? 1 : 0);
 })().catch((e) => {
   console.log('FAIL: ' + (e.stack || e));
