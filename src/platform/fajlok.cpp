@@ -430,7 +430,12 @@ bool kimeneti_fajl::csere_megnyit(const std::string& cel,
     }
     hova.resize(static_cast<std::size_t>(n));
     const std::size_t per = ut.rfind('/');
-    ut = hova.front() == '/' || per == std::string::npos ? hova : ut.substr(0, per + 1) + hova;
+    if (hova.front() == '/' || per == std::string::npos) {
+      ut = hova;
+    } else {
+      ut.resize(per + 1);  // the link's folder, where a relative target starts
+      ut += hova;
+    }
   }
   hibakod_ = ELOOP;
   return false;
