@@ -186,6 +186,9 @@ const esetek = {
     if ((await allas(p)).itelet !== 'Nem veszteségmentes') hiba('the picked file was not decided');
     const mutatott = await p.$eval('#fajlnev bdi', (el) => el.textContent);
     if (mutatott !== nev) hiba(`the file name shows as ${mutatott}`);
+    await p.click('#nyelv-en');
+    const angolul = await p.$eval('#fajlnev', (el) => [el.textContent, el.children.length]);
+    if (angolul[0] !== 'Loaded: ' + nev || angolul[1] !== 1) hiba(`in English: ${angolul}`);
     if ((await p.$$('img')).length) hiba('an image in the page');
     await new Promise((r) => setTimeout(r, 300));
     if (parbeszedek) hiba('a script ran');
