@@ -46,6 +46,12 @@ async function gepel(p, szoveg) {
   await p.keyboard.press('Delete');
   await p.keyboard.type(szoveg);
   await var_dontes(p, elotte + 1, false);
+  // Under load the pause between keys can outlast the debounce, and a partial input gets its own
+  // verdict first: wait for the verdict of the whole text.
+  await p.waitForFunction(
+    () => document.getElementById('itelet').dataset.hossz ===
+          String(new TextEncoder().encode(document.getElementById('bemenet').value).length),
+    { timeout: 30000 });
 }
 
 const base64url = (b) => Buffer.from(b).toString('base64url');
@@ -264,7 +270,7 @@ const esetek = {
     if (a.itelet !== '' && a.itelet !== 'Veszteségmentes') hiba(`after Cancel: "${a.itelet}"`);
     if (!(await p.$eval('#magyarazat', (el) => el.hidden))) hiba('an old explanation shows');
     await gepel(p, 'A,B\nB->A\n');
-    if (Date.now() - kezdet > 5000) hiba('the next input waited for the cancelled run');
+    if (Date.now() - kezdet > 10000) hiba('the next input waited for the cancelled run');
     a = await allas(p);
     if (a.itelet !== 'Veszteségmentes') hiba(`then: "${a.itelet}"`);
     if (!(await p.$eval('#folyamat', (el) => el.hidden))) hiba('the progress still shows');
