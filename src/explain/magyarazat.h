@@ -38,8 +38,9 @@ inline constexpr std::size_t kNevSzelesseg = 16;
 // Steps listed in the terminal and in the verdict's derivation: all up to 2 * kLepesVeg, else the
 // first and the last kLepesVeg with the number left out between them.
 inline constexpr std::size_t kLepesVeg = 30;
-// The tableau after each pass is printed only for a chase of at most this many passes whose
-// steps are all listed; otherwise the initial and the final tableau only.
+// The tableau after each pass is printed only for a chase of at most this many passes (the last,
+// which changes nothing, counted) whose steps are all listed; otherwise the initial and the final
+// tableau only.
 inline constexpr std::size_t kTablaMenetek = 10;
 // The page lists the text of every step up to 2 * kOldalLepesVeg steps, else the first and the
 // last kOldalLepesVeg; its viewer still shows every step, drawn from compact data.
