@@ -44,7 +44,7 @@ inline constexpr std::size_t kLepesVeg = 30;
 inline constexpr std::size_t kTablaMenetek = 10;
 // The page lists the text of every step up to 2 * kOldalLepesVeg steps, else the first and the
 // last kOldalLepesVeg; its viewer still shows every step, drawn from compact data.
-inline constexpr std::size_t kOldalLepesVeg = 500;
+inline constexpr std::size_t kOldalLepesVeg = 250;
 
 // A symbol: "a" of its column when `sor` is 0, else the "b" made for row `sor` (both 1-based).
 struct szimbolum {
