@@ -34,6 +34,8 @@
 //            go past it;
 // xpreserve: xchain with N-1 rows and 200 dependencies Ai->Aj (j > i), listed in reverse, so
 //            that the preservation test walks the whole chain for each.
+// xcert:     100 schemas of 2 to 5 of 100 names and N dependencies with three names on the left:
+//            many distinct left sides for the certificate's preservation lines.
 // With `nodeps` the dependency lines are left out: what remains is the cost of reading, copying
 // and building the tableau.
 #include <cstdint>
@@ -254,6 +256,10 @@ int main(int argc, char** argv) {
     for (long i = 1; deps && i <= 100; ++i) {
       line(name("A", i) + "->" + name("A", r.between(1, 100)));
     }
+  } else if (family == "xcert") {
+    rng r{5};
+    for (long i = 0; i < 100; ++i) line(names(r, r.between(2, 5), 100, "A"));
+    for (long i = 0; deps && i < n; ++i) line(names(r, 3, 100, "A") + "->" + names(r, 1, 100, "A"));
   } else if (family == "xpreserve") {
     for (long i = 1; i < n; ++i) line(name("A", i) + "," + name("A", i + 1));
     rng r{31};

@@ -118,7 +118,7 @@ printf "explanation's cost: time (s) / peak (MiB) / output (KiB) of the terminal
 printf 'the certificate:\n\n'
 printf '| input | KB | terminal | --html | --certificate |\n|---|---|---|---|---|\n'
 for entry in "xchain 99" "xladder 99" "xdeps 500" "xdeps 2000" "xlong 99" "xparts 98" "xpreserve 99" \
-  "xwork 15" "xwork 18"; do
+  "xwork 15" "xwork 18" "xcert 20000"; do
   read -r family n <<<"$entry"
   "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
   kb=$(($(wc -c < "$work/in.txt") / 1024))

@@ -38,12 +38,13 @@ inline constexpr std::size_t kNevSzelesseg = 16;
 // Steps listed in the terminal and in the verdict's derivation: all up to 2 * kLepesVeg, else the
 // first and the last kLepesVeg with the number left out between them.
 inline constexpr std::size_t kLepesVeg = 30;
-// The tableau after each pass is printed only for a chase of at most this many passes whose
-// steps are all listed; otherwise the initial and the final tableau only.
+// The tableau after each pass is printed only for a chase of at most this many passes (the last,
+// which changes nothing, counted) whose steps are all listed; otherwise the initial and the final
+// tableau only.
 inline constexpr std::size_t kTablaMenetek = 10;
 // The page lists the text of every step up to 2 * kOldalLepesVeg steps, else the first and the
 // last kOldalLepesVeg; its viewer still shows every step, drawn from compact data.
-inline constexpr std::size_t kOldalLepesVeg = 500;
+inline constexpr std::size_t kOldalLepesVeg = 250;
 
 // A symbol: "a" of its column when `sor` is 0, else the "b" made for row `sor` (both 1-based).
 struct szimbolum {

@@ -22,6 +22,7 @@
 #include "driver/futtatas.h"
 #include "explain/becsles.h"
 #include "explain/magyarazat.h"
+#include "explain/nevek.h"
 #include "explain/szovegek.h"
 #include "explain/tervezes_szoveg.h"
 #include "platform/fajlok.h"
@@ -87,7 +88,8 @@ std::string iras_oka(nyelv ny, irasi_hiba h) {
 // Why the file at `ut` could not be written, as the message `mi` says it.
 int irasi_kudarc(nyelv ny, szoveg mi, const std::string& ut, const kimeneti_fajl& ki) {
   if (ki.hiba_oka() == irasi_hiba::ugyanaz) return hiba(szoveget(ny, szoveg::ugyanaz_a_fajl));
-  return hiba(szoveget(ny, mi, szoveget(ny, szoveg::iras_oka, ut, iras_oka(ny, ki.hiba_oka()))));
+  return hiba(
+      szoveget(ny, mi, szoveget(ny, szoveg::iras_oka, nev_kiir(ut), iras_oka(ny, ki.hiba_oka()))));
 }
 
 // The files that an output must never replace: the input, by its path and by its descriptor.
@@ -128,7 +130,7 @@ int futtat_parancs(const beallitasok& b) {
   }
   bemeneti_fajl be;
   if (!be.megnyit(b.bemenet_ut.c_str())) {
-    return hiba(szoveget(ny, szoveg::bemenet_nem_nyithato, b.bemenet_ut));
+    return hiba(szoveget(ny, szoveg::bemenet_nem_nyithato, nev_kiir(b.bemenet_ut)));
   }
   bemenet adat;
   {
@@ -159,7 +161,7 @@ int futtat_parancs(const beallitasok& b) {
       folyam.flush();
     }
     if (!ki.athelyez()) return irasi_kudarc(ny, szoveg::html_nem_irhato, b.html, ki);
-    return eredmeny(b, szoveget(ny, szoveg::html_kesz, b.html) + '\n');
+    return eredmeny(b, szoveget(ny, szoveg::html_kesz, nev_kiir(b.html)) + '\n');
   }
 
   if (!b.tanusitvany_ki.empty()) {
@@ -176,14 +178,14 @@ int futtat_parancs(const beallitasok& b) {
     if (!ki.athelyez()) {
       return irasi_kudarc(ny, szoveg::tanusitvany_nem_irhato, b.tanusitvany_ki, ki);
     }
-    return eredmeny(
-        b,
-        szoveget(ny, szoveg::tanusitvany_kesz, b.tanusitvany_ki, itelet(o.vesztesegmentes)) + '\n');
+    return eredmeny(b, szoveget(ny, szoveg::tanusitvany_kesz, nev_kiir(b.tanusitvany_ki),
+                                itelet(o.vesztesegmentes)) +
+                           '\n');
   }
 
   bemeneti_fajl tan;
   if (!tan.megnyit(b.tanusitvany_be.c_str())) {
-    return hiba(szoveget(ny, szoveg::tanusitvany_nem_nyithato, b.tanusitvany_be));
+    return hiba(szoveget(ny, szoveg::tanusitvany_nem_nyithato, nev_kiir(b.tanusitvany_be)));
   }
   if (const auto be_az = be.azonosito(); be_az && be_az == tan.azonosito()) {
     return hiba(szoveget(ny, szoveg::bemenet_a_tanusitvany));

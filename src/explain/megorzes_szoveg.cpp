@@ -11,8 +11,8 @@
 namespace lossless {
 namespace {
 
-constexpr std::size_t kHalmazNevek = 10;
-constexpr std::size_t kLancElemek = 6;
+constexpr std::size_t kHalmazNevek = 6;
+constexpr std::size_t kLancElemek = 4;
 
 std::string tobb(std::size_t n) { return "… +" + std::to_string(n); }
 

@@ -74,7 +74,7 @@ header.igen h1{color:#116329}header.nem h1{color:#a40e26}
 table.tablazat{border-collapse:collapse;margin:.5rem 0;font-family:ui-monospace,Menlo,Consolas,monospace}
 .tablazat th,.tablazat td{border:1px solid #d0d7de;padding:.2rem .55rem;text-align:left}
 .tablazat th{background:#f6f8fa}.tablazat td.a{background:#dafbe1}.tablazat td.valtozott{background:#fff3b0;outline:2px solid #d4a72c}
-ol.lepesek li{margin:.25rem 0}ol.lepesek li.aktiv{background:#ddf4ff;border-radius:.3rem}
+ol.lepesek li{margin:.25rem 0}ol.lepesek li.aktiv{background:#ddf4ff;border-radius:.3rem}li.kihagyott{list-style:none;font-style:italic}
 .nezo{position:sticky;top:0;background:#fff;border:1px solid #d0d7de;border-radius:.5rem;padding:.6rem 1rem;margin:.6rem 0}
 .nezo button{font-size:1rem;padding:.2rem .8rem}.kod{font-family:ui-monospace,Menlo,Consolas,monospace}
 .js ol.lepesek table,.js ol.lepesek p{display:none}

@@ -126,7 +126,7 @@ class iro {
     const std::vector<valtozas>& v = m_.valtozasok;
     const std::size_t n = v.size();
     const bool mind = n <= 2 * kLepesVeg;
-    const bool tablak = mind && m_.menetek <= kTablaMenetek + 1;
+    const bool tablak = mind && m_.menetek <= kTablaMenetek;
     if (!tablak) {
       sor(hatar_szoveget(
           ny_, hatar_szoveg::tablak_kimaradtak,

@@ -202,15 +202,17 @@ TEST(Magyarazat, LongTracesAndDerivationsKeepTheirEnds) {
   EXPECT_EQ(szoveg.find("Tableau after pass"), std::string::npos);
   const std::string oldal = html_oldal(m, nyelv::en);
   EXPECT_LE(oldal.size(), 2u << 20);
-  EXPECT_NE(oldal.find("id=\"step-500\""), std::string::npos);
-  EXPECT_EQ(oldal.find("id=\"step-501\""), std::string::npos);
-  EXPECT_NE(oldal.find("id=\"step-4451\" value=\"4451\""), std::string::npos);
-  EXPECT_NE(oldal.find("the text of 3950 steps is left out"), std::string::npos);
+  EXPECT_NE(oldal.find("id=\"step-250\""), std::string::npos);
+  EXPECT_EQ(oldal.find("id=\"step-251\""), std::string::npos);
+  EXPECT_NE(oldal.find("id=\"step-4701\" value=\"4701\""), std::string::npos);
+  EXPECT_NE(oldal.find("the text of 4450 steps is left out"), std::string::npos);
 
-  // A chain of 70 schemas: the all-"a" row needs far more than 60 of the merges.
+  // A chain of 70 schemas: the all-"a" row needs far more than 60 of the merges, and a long
+  // chain of components keeps its ends in the preservation section.
   std::string lanc;
   for (std::size_t i = 1; i <= 70; ++i) lanc += nev("A", i) + nev(",A", i + 1) + "\n";
   for (std::size_t i = 70; i >= 1; --i) lanc += nev("A", i) + nev("->A", i + 1) + "\n";
+  lanc += "A1->A10\n";  // preserved through nine components: the middle five counted
   const magyarazat l = szovegbol(lanc);
   ASSERT_GT(l.ok.lepesek.size(), 2 * kLepesVeg);
   const std::string lanc_szoveg = szoveges(l, nyelv::en, false);
@@ -219,6 +221,8 @@ TEST(Magyarazat, LongTracesAndDerivationsKeepTheirEnds) {
   kimaradt += std::to_string(l.ok.lepesek.size() - kLepesVeg + 1);
   kimaradt += ". Rows";
   EXPECT_NE(lanc_szoveg.find(kimaradt), std::string::npos);
+  EXPECT_NE(lanc_szoveg.find("component 2 ({A2, A3}) adds {A3}; … +5; component 8 ({A8, A9})"),
+            std::string::npos);
 }
 
 TEST(Magyarazat, NamesAreEscapedAndShortened) {
