@@ -190,9 +190,10 @@ javaslat bcnf_felbontas(const terv_adat& a, const std::vector<std::string>& neve
                         const std::vector<fuggoseg>& fuggosegek);
 
 // The user's decomposition repaired: a key of the universe added when it is lossy (the smallest
-// key found), and for each lost dependency X -> Y the component X u Y.
+// key found), and for each lost dependency X -> Y the component X u Y. Without `formakkal` the
+// schemas' forms are left out (the explanation does not show them).
 javaslat javit(const terv_adat& a, const std::vector<std::string>& nevek,
-               const std::vector<fuggoseg>& fuggosegek);
+               const std::vector<fuggoseg>& fuggosegek, bool formakkal = true);
 
 // Everything the explanation shows.
 struct tervezes {

@@ -320,7 +320,7 @@ class sorok_iro {
   }
 
   void javitas_resz(const terv_adat& a) {
-    const javaslat j = javit(a, m_.oszlopok, m_.be.fuggosegek);
+    const javaslat j = javit(a, m_.oszlopok, m_.be.fuggosegek, false);
     sor(tsz::javitas_cim);
     if (!j.kulcs_komponens.ures()) {
       const std::string miert =
