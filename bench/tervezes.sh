@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The design answers of `lossless-explain` on inputs built against their caps (bench/tervezes.cpp
-# describes each): wall time and peak memory of the whole terminal report, of --propose 3nf and
-# of --propose bcnf, and how many components the report leaves undecided. Each figure is the
-# faster of two runs.
+# describes each): the wall time and peak memory of the whole terminal report (the chase step by
+# step included), the processor time of the design answers alone (the report's, 3NF synthesis,
+# the BCNF decomposition), and how many components the report leaves undecided.
 #
 #   bench/tervezes.sh
 set -euo pipefail
@@ -13,6 +13,7 @@ bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The faster of two runs.
 best() {
   local a b
   a=$("$bin/lossless_meres" "$@")
@@ -20,14 +21,11 @@ best() {
   printf '%s\n%s\n' "$a" "$b" | sort -n | head -n 1 | cut -d' ' -f1,2
 }
 
-printf '| family | report (s / MiB) | --propose 3nf (s / MiB) | --propose bcnf (s / MiB) | components undecided |\n'
-printf '|---|---|---|---|---|\n'
+printf '| family | whole report (s) | peak (MiB) | design part (s) | --propose 3nf (s) | --propose bcnf (s) | undecided |\n'
+printf '|---|---|---|---|---|---|---|\n'
 for family in random wide pairs pairs100 chain split; do
   "$bin/lossless_tervezes" "$family" > "$work/in.txt"
   read -r t m < <(best "$bin/lossless-explain" --lang en "$work/in.txt")
-  read -r t3 m3 < <(best "$bin/lossless-explain" --propose 3nf "$work/in.txt")
-  read -r tb mb < <(best "$bin/lossless-explain" --propose bcnf "$work/in.txt")
-  undecided=$("$bin/lossless-explain" --lang en "$work/in.txt" | grep -c '^  Component .*: not decided' || true)
-  printf '| %s | %.3f / %.0f | %.3f / %.0f | %.3f / %.0f | %s |\n' \
-    "$family" "$t" "$m" "$t3" "$m3" "$tb" "$mb" "$undecided"
+  read -r d3 dp db und < <("$bin/lossless_tervezes" "$family" time)
+  printf '| %s | %.3f | %.0f | %s | %s | %s | %s |\n' "$family" "$t" "$m" "$d3" "$dp" "$db" "$und"
 done
