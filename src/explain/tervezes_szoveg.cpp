@@ -398,6 +398,8 @@ std::string tervezes_hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
   static constexpr ok okok[] = {
       {"key_not_superkey", "a kulcs lezártja nem a teljes univerzum",
        "the key's closure is not the whole universe"},
+      {"too_many_keys", "100-nál több kulcssor", "more than 100 key lines"},
+      {"key_repeated", "ugyanaz a kulcs kétszer", "the same key twice"},
       {"key_not_minimal", "a kulcs {1}. oszlopa elhagyható, tehát nem minimális",
        "column {1} of the key can go, so it is not minimal"},
       {"keys_incomplete", "a kulcsok listája nem teljes (Lucchesi–Osborn-próba)",

@@ -76,6 +76,8 @@ TEST(TervezesTanu, TamperedRejected) {
        "key_not_superkey"},
       {"columns not ascending", csere(kElotte + kTerv, "[2,3,4]", "[3,2,4]"), H::tartomanyon_kivul,
        8, "key"},
+      {"a key twice", csere(kElotte + kTerv, "{\"key\":[1,2,4]}\n", "{\"key\":[2,3,4]}\n"),
+       H::tervezes_hibas, 9, "key_repeated"},
       {"a key left out", csere(kElotte + kTerv, "{\"key\":[1,2,4]}\n", ""), H::tervezes_hibas, 9,
        "keys_incomplete"},
       {"a key left out, not claimed complete",
