@@ -322,13 +322,14 @@ class sorok_iro {
   void javitas_resz(const terv_adat& a) {
     const javaslat j = javit(a, m_.oszlopok, m_.be.fuggosegek, false);
     sor(tsz::javitas_cim);
+    // In the order the repair adds them: a key last, when the chase still needs one.
+    for (const auto& [d, r] : j.megorzo_komponensek) {
+      sor(tsz::megorzo_hozzaad, {h(r), fuggoseg_(d), std::to_string(d + 1)});
+    }
     if (!j.kulcs_komponens.ures()) {
       const std::string miert =
           kitolt(ny_, j.kulcs_legkisebb ? tsz::legkisebb : tsz::nem_bizonyitott);
       sor(tsz::kulcs_hozzaad, {h(j.kulcs_komponens), miert});
-    }
-    for (const auto& [d, r] : j.megorzo_komponensek) {
-      sor(tsz::megorzo_hozzaad, {h(r), fuggoseg_(d), std::to_string(d + 1)});
     }
     sor(tsz::javitas_vege);
   }
