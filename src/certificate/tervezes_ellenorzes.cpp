@@ -5,6 +5,7 @@
 // a proper part of a key of the component. That A is not prime is not checked: deciding it is
 // NP-complete, and the certificate does not claim more than the checker can verify.
 #include <algorithm>
+#include <array>
 
 #include "certificate/tervezes_tanu.h"
 
@@ -75,8 +76,13 @@ bool tervezes_ellenorzo::sor(const json& j, tanusitvany_hiba& hiba, std::string&
   };
   const std::vector<char> mind(k_.oszlopok, 1);
   if (!teljes_sor_ && j.contains("key")) {
+    // The writer lists at most 100 keys; more would only make a hostile certificate slow.
+    if (kulcsok_.size() == kKulcsSorok) return baj("too_many_keys");
     std::vector<char> x;
     if (!halmaz(j, "key", x, hiba, reszlet)) return false;
+    if (std::find(kulcsok_.begin(), kulcsok_.end(), x) != kulcsok_.end()) {
+      return baj("key_repeated");
+    }
     if (!resze(mind, lezar(x))) return baj("key_not_superkey");
     for (std::size_t c = 0; c < x.size(); ++c) {
       if (!x.at(c)) continue;
@@ -97,13 +103,32 @@ bool tervezes_ellenorzo::sor(const json& j, tanusitvany_hiba& hiba, std::string&
     teljes_sor_ = true;
     if (kulcsok_.empty()) return baj("keys_incomplete");
     if (!teljes->get<bool>()) return true;
-    for (const std::vector<char>& k : kulcsok_) {
-      for (const fuggoseg_oszlopai& f : k_.fuggosegek) {
-        std::vector<char> s = k;
-        for (const std::int32_t c : f.jobb) s.at(static_cast<std::size_t>(c)) = 0;
-        for (const std::int32_t c : f.bal) s.at(static_cast<std::size_t>(c)) = 1;
-        if (std::none_of(kulcsok_.begin(), kulcsok_.end(),
-                         [&](const std::vector<char>& m) { return resze(m, s); })) {
+    // Within the limit every set of columns fits in two words: keys x dependencies x keys word
+    // operations.
+    using szavak = std::array<std::uint64_t, 2>;
+    const auto szavakka = [](const std::vector<char>& x) {
+      szavak w{0, 0};
+      for (std::size_t c = 0; c < x.size(); ++c) {
+        if (x.at(c)) w.at(c >> 6) |= std::uint64_t{1} << (c & 63);
+      }
+      return w;
+    };
+    std::vector<szavak> kulcsok;
+    for (const std::vector<char>& k : kulcsok_) kulcsok.push_back(szavakka(k));
+    std::vector<std::pair<szavak, szavak>> fuggosegek;
+    for (const fuggoseg_oszlopai& f : k_.fuggosegek) {
+      std::vector<char> bal(k_.oszlopok, 0);
+      std::vector<char> jobb(k_.oszlopok, 0);
+      for (const std::int32_t c : f.bal) bal.at(static_cast<std::size_t>(c)) = 1;
+      for (const std::int32_t c : f.jobb) jobb.at(static_cast<std::size_t>(c)) = 1;
+      fuggosegek.emplace_back(szavakka(bal), szavakka(jobb));
+    }
+    for (const szavak& k : kulcsok) {
+      for (const auto& [bal, jobb] : fuggosegek) {
+        const szavak s{(k[0] & ~jobb[0]) | bal[0], (k[1] & ~jobb[1]) | bal[1]};
+        if (std::none_of(kulcsok.begin(), kulcsok.end(), [&](const szavak& m) {
+              return (m[0] & ~s[0]) == 0 && (m[1] & ~s[1]) == 0;
+            })) {
           return baj("keys_incomplete");
         }
       }

@@ -23,6 +23,8 @@ void tervezes_sorok_ir(std::ostream& ki, const oszlop_kiosztas& k);
 // component.
 class tervezes_ellenorzo {
  public:
+  static constexpr std::size_t kKulcsSorok = 100;
+
   explicit tervezes_ellenorzo(const oszlop_kiosztas& k) : k_(k) {}
 
   // False with `hiba`, `reszlet` and `szam` set when the line is wrong.

@@ -140,7 +140,7 @@ javaslat bcnf_felbontas(const terv_adat& a, const std::vector<std::string>& neve
 }
 
 javaslat javit(const terv_adat& a, const std::vector<std::string>& nevek,
-               const std::vector<fuggoseg>& fuggosegek) {
+               const std::vector<fuggoseg>& fuggosegek, bool formakkal) {
   javaslat j;
   j.semak = a.semak;
   j.eredmeny = felbontas_ellenoriz(j.semak, nevek, fuggosegek);
@@ -160,7 +160,11 @@ javaslat javit(const terv_adat& a, const std::vector<std::string>& nevek,
     j.kulcs_legkisebb = !l.tobb_van;
     j.semak.push_back(j.kulcs_komponens);
   }
-  lezar_javaslat(j, a, nevek, fuggosegek);
+  if (formakkal) {
+    lezar_javaslat(j, a, nevek, fuggosegek);
+  } else {
+    j.eredmeny = felbontas_ellenoriz(j.semak, nevek, fuggosegek);
+  }
   return j;
 }
 

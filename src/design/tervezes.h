@@ -31,7 +31,8 @@ struct halmaz {
   bool van(std::size_t c) const { return (w[c >> 6] >> (c & 63) & 1) != 0; }
   bool ures() const { return (w[0] | w[1]) == 0; }
   std::size_t db() const {
-    return static_cast<std::size_t>(std::popcount(w[0]) + std::popcount(w[1]));
+    return static_cast<std::size_t>(std::popcount(w[0])) +
+           static_cast<std::size_t>(std::popcount(w[1]));
   }
   bool resze(const halmaz& m) const { return (w[0] & ~m.w[0]) == 0 && (w[1] & ~m.w[1]) == 0; }
   halmaz operator|(const halmaz& m) const { return {{w[0] | m.w[0], w[1] | m.w[1]}}; }
@@ -40,7 +41,10 @@ struct halmaz {
   // The members, ascending.
   std::vector<std::int32_t> elemek() const;
   friend bool operator==(const halmaz&, const halmaz&) = default;
-  friend auto operator<=>(const halmaz&, const halmaz&) = default;
+  // Any fixed order will do: it only groups equal sets when sorting.
+  friend bool operator<(const halmaz& a, const halmaz& b) {
+    return a.w[1] != b.w[1] ? a.w[1] < b.w[1] : a.w[0] < b.w[0];
+  }
 };
 
 // X -> Y over columns; `eredet` is the input dependency it came from (0-based).
@@ -190,9 +194,10 @@ javaslat bcnf_felbontas(const terv_adat& a, const std::vector<std::string>& neve
                         const std::vector<fuggoseg>& fuggosegek);
 
 // The user's decomposition repaired: a key of the universe added when it is lossy (the smallest
-// key found), and for each lost dependency X -> Y the component X u Y.
+// key found), and for each lost dependency X -> Y the component X u Y. Without `formakkal` the
+// schemas' forms are left out (the explanation does not show them).
 javaslat javit(const terv_adat& a, const std::vector<std::string>& nevek,
-               const std::vector<fuggoseg>& fuggosegek);
+               const std::vector<fuggoseg>& fuggosegek, bool formakkal = true);
 
 // Everything the explanation shows.
 struct tervezes {

@@ -13,6 +13,7 @@ namespace {
 void tartalmazottat_elhagy(std::vector<ff>& g) {
   // Grouped by right side, smaller left sides first; the kept ones then go back to their order.
   std::vector<std::pair<std::size_t, std::size_t>> rend;  // (size of the left side, position)
+  rend.reserve(g.size());
   for (std::size_t i = 0; i < g.size(); ++i) rend.emplace_back(g.at(i).bal.db(), i);
   std::sort(rend.begin(), rend.end(), [&](const auto& a, const auto& b) {
     const ff& x = g.at(a.second);
@@ -33,6 +34,7 @@ void tartalmazottat_elhagy(std::vector<ff>& g) {
   }
   std::sort(marad.begin(), marad.end());
   std::vector<ff> ki;
+  ki.reserve(marad.size());
   for (const std::size_t i : marad) ki.push_back(g.at(i));
   g = std::move(ki);
 }

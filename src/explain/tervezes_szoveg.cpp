@@ -320,15 +320,16 @@ class sorok_iro {
   }
 
   void javitas_resz(const terv_adat& a) {
-    const javaslat j = javit(a, m_.oszlopok, m_.be.fuggosegek);
+    const javaslat j = javit(a, m_.oszlopok, m_.be.fuggosegek, false);
     sor(tsz::javitas_cim);
+    // In the order the repair adds them: a key last, when the chase still needs one.
+    for (const auto& [d, r] : j.megorzo_komponensek) {
+      sor(tsz::megorzo_hozzaad, {h(r), fuggoseg_(d), std::to_string(d + 1)});
+    }
     if (!j.kulcs_komponens.ures()) {
       const std::string miert =
           kitolt(ny_, j.kulcs_legkisebb ? tsz::legkisebb : tsz::nem_bizonyitott);
       sor(tsz::kulcs_hozzaad, {h(j.kulcs_komponens), miert});
-    }
-    for (const auto& [d, r] : j.megorzo_komponensek) {
-      sor(tsz::megorzo_hozzaad, {h(r), fuggoseg_(d), std::to_string(d + 1)});
     }
     sor(tsz::javitas_vege);
   }
@@ -398,6 +399,8 @@ std::string tervezes_hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
   static constexpr ok okok[] = {
       {"key_not_superkey", "a kulcs lezártja nem a teljes univerzum",
        "the key's closure is not the whole universe"},
+      {"too_many_keys", "100-nál több kulcssor", "more than 100 key lines"},
+      {"key_repeated", "ugyanaz a kulcs kétszer", "the same key twice"},
       {"key_not_minimal", "a kulcs {1}. oszlopa elhagyható, tehát nem minimális",
        "column {1} of the key can go, so it is not minimal"},
       {"keys_incomplete", "a kulcsok listája nem teljes (Lucchesi–Osborn-próba)",

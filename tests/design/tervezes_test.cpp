@@ -25,6 +25,7 @@ maszk m(const halmaz& h) { return static_cast<maszk>(h.w[0]); }
 
 std::vector<maszk> rendezve(const std::vector<halmaz>& l) {
   std::vector<maszk> v;
+  v.reserve(l.size());
   for (const halmaz& h : l) v.push_back(m(h));
   std::sort(v.begin(), v.end());
   return v;
