@@ -43,7 +43,7 @@ halmaz lezaras_mutatokkal(std::vector<const ff*>& varo, halmaz x) {
 }
 
 bool terv_adat_keszit(const oszlop_kiosztas& k, terv_adat& ki) {
-  if (k.oszlopok > kTervOszlopok) return false;
+  if (k.oszlopok > kTervOszlopok || k.fuggosegek.size() > kTervFuggosegek) return false;
   ki = terv_adat{};
   ki.oszlopok = k.oszlopok;
   for (std::size_t c = 0; c < k.oszlopok; ++c) ki.univerzum.tesz(c);

@@ -22,6 +22,9 @@ namespace lossless {
 // Attribute sets as fixed bit sets: the design answers run within the explanation's limit of 100
 // columns, so two words hold any of them, and closures cost a few word operations a dependency.
 inline constexpr std::size_t kTervOszlopok = 128;
+// The design answers cost a closure per dependency and pair of dependencies: past this many
+// dependencies they are left out, as the explanation's steps are, rather than run for minutes.
+inline constexpr std::size_t kTervFuggosegek = 500;
 
 struct halmaz {
   std::uint64_t w[2] = {0, 0};
@@ -67,7 +70,8 @@ struct terv_adat {
   std::vector<halmaz> semak;
 };
 
-// False when the input has more columns than kTervOszlopok.
+// False when the input has more columns than kTervOszlopok or more dependencies than
+// kTervFuggosegek.
 bool terv_adat_keszit(const oszlop_kiosztas& k, terv_adat& ki);
 
 // Candidate keys, Lucchesi and Osborn: each new key comes from an old key K and a dependency

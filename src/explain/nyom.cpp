@@ -102,7 +102,7 @@ class menetes_hajsza {
     for (std::size_t j = 0; j < n;) {
       std::size_t v = j + 1;
       while (v < n && egyezik(sorrend_.at(j), sorrend_.at(v))) ++v;
-      if (v - j > 1) csoportok_.push_back({j, v});
+      if (v - j > 1) csoportok_.emplace_back(j, v);
       j = v;
     }
     std::sort(csoportok_.begin(), csoportok_.end(), [&](const auto& x, const auto& y) {

@@ -223,8 +223,7 @@ class lap {
     ki_ += "</tr></thead><tbody>";
     for (std::size_t r = 0; r < tab.size(); ++r) {
       ki_ += "<tr><th>" + std::to_string(r + 1) + "</th>";
-      for (std::size_t c = 0; c < tab.at(r).size(); ++c) {
-        const szimbolum& x = tab.at(r).at(c);
+      for (const szimbolum& x : tab.at(r)) {
         ki_ += x.a() ? "<td class=\"a\">" : "<td>";
         ki_ += jel_html(x);
         ki_ += "</td>";

@@ -9,7 +9,7 @@ namespace {
 
 enum class tsz {
   cim,
-  nagy,       // {1} rows, {2} columns, {3} the limit
+  nagy,       // {1} rows, {2} columns, {3} dependencies, {4} {5} the limits
   osszegzes,  // {1} verdict, {2} preservation, {3} the forms
   megorzi,
   elveszit,  // {1} lost, {2} all
@@ -48,7 +48,7 @@ enum class tsz {
   elveszitett,  // {1} the numbers
   formak,       // {1} the forms
   nem_irhato,
-  korlat_felett,  // {1} the limit
+  korlat_felett,  // {1} the limit of schemas and columns, {2} of dependencies
   eldontetlen,
   nincs,
   szama_,
@@ -62,8 +62,10 @@ struct par {
 const par& bejegyzes(tsz sz) {
   static constexpr std::array<par, static_cast<std::size_t>(tsz::szama_)> tabla = {{
       {"Tervezés:", "Design:"},
-      {"  Kimarad: {1} séma és {2} oszlop, a korlát {3}.",
-       "  Left out: {1} schemas and {2} columns, above the limit of {3}."},
+      {"  Kimarad: {1} séma, {2} oszlop és {3} függőség; a korlát {4} séma és oszlop, {5} "
+       "függőség.",
+       "  Left out: {1} schemas, {2} columns and {3} dependencies; the limit is {4} schemas and "
+       "columns and {5} dependencies."},
       {"  Összegzés: {1}; {2}; normálformák: {3}.", "  Summary: {1}; {2}; normal forms: {3}."},
       {"megőrzi a függőségeket", "preserves the dependencies"},
       {"{1} függőséget elveszít a(z) {2} közül", "loses {1} of {2} dependencies"},
@@ -128,8 +130,9 @@ const par& bejegyzes(tsz sz) {
        "üres sort adna vagy CR-re végződik).",
        "A name of the proposal cannot be written back in the input format (it holds \"->\", "
        "would make an empty line or ends in CR)."},
-      {"A bemenet a tervezés korlátja ({1} séma és oszlop) fölött van.",
-       "The input is above the design answers' limit ({1} schemas and columns)."},
+      {"A bemenet a tervezés korlátja ({1} séma és oszlop, {2} függőség) fölött van.",
+       "The input is above the design answers' limit ({1} schemas and columns, {2} "
+       "dependencies)."},
       {"a korláton belül eldöntetlen", "not decided within the limit"},
       {"nincs", "none"},
   }};
@@ -193,7 +196,8 @@ class sorok_iro {
     terv_adat a;
     if (!m_.kicsi || !terv_adat_keszit(m_.kiosztas, a)) {
       sor(tsz::nagy, {std::to_string(m_.be.semak.size()), std::to_string(m_.oszlopok.size()),
-                      std::to_string(kKorlat)});
+                      std::to_string(m_.be.fuggosegek.size()), std::to_string(kKorlat),
+                      std::to_string(kTervFuggosegek)});
       return ki_;
     }
     const tervezes t = tervez(a);
@@ -436,7 +440,9 @@ bool javaslat_keszit(const bemenet& be, javaslat_fajta fajta, nyelv ny, std::str
   const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
   terv_adat a;
   if (!korlaton_belul(k) || !terv_adat_keszit(k, a)) {
-    osszegzes = kitolt(ny, tsz::korlat_felett, {std::to_string(kKorlat)}) + "\n";
+    osszegzes =
+        kitolt(ny, tsz::korlat_felett, {std::to_string(kKorlat), std::to_string(kTervFuggosegek)}) +
+        "\n";
     return false;
   }
   const javaslat j = fajta == javaslat_fajta::harmadik

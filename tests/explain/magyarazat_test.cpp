@@ -238,9 +238,9 @@ TEST(Magyarazat, NamesAreEscapedAndShortened) {
       {"\xFF\xC3", std::string::npos, "\\xFF\\xC3"},  // not UTF-8
       // Bidi overrides, isolates and marks, line and paragraph separators, the BOM, a tag.
       {"a\u202Eb", std::string::npos, "a\\u202Eb"},
-      {"\u2066x\u2067y\u2068z\u2069", std::string::npos, "\\u2066x\\u2067y\\u2068z\\u2069"},
+      {"\u2066x\u2067y\u2068z\u2069", std::string::npos, R"(\u2066x\u2067y\u2068z\u2069)"},
       {"\u200E\u200F\u2028\u2029\uFEFF\u00AD", std::string::npos,
-       "\\u200E\\u200F\\u2028\\u2029\\uFEFF\\u00AD"},
+       R"(\u200E\u200F\u2028\u2029\uFEFF\u00AD)"},
       {"\U000E0041", std::string::npos, "\\U000E0041"},
       {"שלום", std::string::npos, "שלום"},  // right-to-left letters are names like others
       // Shortened in the middle, an escape kept whole or left out.
