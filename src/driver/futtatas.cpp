@@ -67,9 +67,7 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
   if (hajsza_memoria(adat.semak, fejlec, adat.fuggosegek) > memoria) {
     throw std::bad_alloc();
   }
-  tablazat kezdo = tablazat_feltolt(adat.semak, fejlec);
-  adat.semak = {};  // no longer needed; its memory goes back before the chase
-  const bool ok = vesztesegmentes(fuggoseg_ellenorzes(adat.fuggosegek, fejlec, std::move(kezdo)));
+  const bool ok = vesztesegmentes_e(adat.fuggosegek, adat.semak, fejlec);
 
   if (!utolso_ures && !sort_ir(ki, "")) return futtatas_vege::irasi_hiba;
   if (!sort_ir(ki, ok ? kVesztesegmentes : kNemVesztesegmentes)) {

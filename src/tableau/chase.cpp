@@ -1,12 +1,18 @@
-// The chase, in time near-linear in the size of the tableau, whatever the input.
+// The chase, in time near-linear in the input and the merges, whatever the input.
 //
 // The symbols of each column form classes that only ever merge (oszlop_osztalyok); a class holds
-// "a" when any of its cells does. Dependencies with the same left-side columns form one group
-// (hajsza_terv), so duplicated dependencies cost nothing. For a group with left side X, the rows
-// that agree on X form blocks; a block's rows are made equal on the group's right side. A row
-// counts for a group only when none of its X classes is a single cell, since such a row agrees
-// with no other. Two rows of one block share their class in every column of X, so when a class
-// merges into another, the blocks that change are exactly those of the smaller class's rows.
+// "a" when any of its cells does. The tableau is sparse: a row holds its "a" cells and the cells
+// that merged; a cell that is a row's own "b" is never stored, agrees with no other row, and so
+// keeps the row out of every block of a left side naming its column. Each row counts its columns
+// whose class holds "a"; a merge of a class without "a" into one with it adds one to each of its
+// rows (every cell gains "a" once), and the verdict is whether some row reaches the header's
+// width. `lossless` stops there: the verdict cannot change after it. Dependencies with the same
+// left-side columns form one group (hajsza_terv), so duplicated dependencies cost nothing. For a
+// group with left side X, the rows that agree on X form blocks; a block's rows are made equal on
+// the group's right side. A row counts for a group only when none of its X classes is a single
+// cell, since such a row agrees with no other. Two rows of one block share their class in every
+// column of X, so when a class merges into another, the blocks that change are exactly those of the
+// smaller class's rows.
 //
 // - X of one column: the blocks are that column's classes. A merge there makes the two rows equal
 //   on the right side: one queued item, no state at all.
@@ -20,13 +26,14 @@
 //   single cells, and a leader keeps its block's key; a merge updates the key by one term, in
 //   O(1) (sor_allapotok, stored only where a pair leaves its default).
 //
-// Cost, for n input bytes, R rows, H header columns, L the left-side columns of all groups and
-// Y their right-side columns: every merge relinks the smaller class, so a cell moves O(log R)
-// times, and each move costs one step per group naming its column on the left; a block merge
-// costs its group's right side. Time O(n + R (H + L + Y) log R), in practice the cells and the
-// merges times a small constant (bench/, chase_cost_test counts the steps); memory
-// O(n + R H + P + M'), P the (group, row) pairs that long left sides touch and M' the merges in
-// columns outside the header. Equations are never queued: an item names two rows of one block,
+// Cost, for n input bytes, m merges, R rows, L the left-side columns of all groups and Y their
+// right-side columns: only stored cells ever move, every merge relinks the smaller class, so a
+// cell moves O(log R) times, and each move costs one step per group naming its column on the
+// left; a block merge costs its group's right side. Time O((n + m) log R) for the cells and the
+// "a" counts, plus the (group, row) visits of the left sides, at most (n + m) (L + Y) log R and
+// R L for the groups that every row counts for from the start; memory O(n + m + P), P those
+// (group, row) pairs. The rows x columns tableau is gone: an input of one-name schemas costs
+// its names. Equations are never queued: an item names two rows of one block,
 // and each of its columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
@@ -77,19 +84,73 @@ bool suru_csoport(const std::vector<std::int32_t>& bal, const std::vector<std::i
   return 4 * jelolt > sorok;
 }
 
+// Per row, its header columns that hold "a" at the start, ascending and each once: all the
+// engine reads of the initial tableau, whose other cells are each row's own "b".
+struct kezdo_a {
+  std::vector<std::size_t> kezdet{0};  // row r's columns are [kezdet[r], kezdet[r + 1])
+  std::vector<std::int32_t> oszlopok;
+  std::size_t sorok() const { return kezdet.size() - 1; }
+};
+
+// Reads the "a" cells of a tableau made by tablazat_feltolt, and refuses any other tableau.
+kezdo_a tablazatbol(const tablazat& t, std::size_t fejlec_oszlopok) {
+  kezdo_a k;
+  k.kezdet.reserve(t.size() + 1);
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    const sor_t& sor = t.at(r);
+    if (sor.size() < fejlec_oszlopok)
+      throw std::out_of_range("tableau row shorter than the header");
+    const std::int32_t r32 = szam32(r);
+    for (std::size_t c = 0; c < fejlec_oszlopok; ++c) {
+      const elem& e = sor.at(c);
+      const std::int32_t oszlop = szam32(c + 1);
+      if (e == elem{'a', 0, oszlop}) {
+        k.oszlopok.push_back(szam32(c));
+      } else if (e != elem{'b', r32 + 1, oszlop}) {
+        throw std::invalid_argument("the chase takes the initial tableau only");
+      }
+    }
+    k.kezdet.push_back(k.oszlopok.size());
+  }
+  return k;
+}
+
+// The "a" cells straight from the schemas, in time proportional to their names.
+kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>& fejlec) {
+  kezdo_a k;
+  k.kezdet.reserve(semak.size() + 1);
+  const nev_index index(fejlec);
+  std::vector<std::size_t> utolso(fejlec.size(), 0);  // the last row (1-based) naming a column
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    const std::size_t eleje = k.oszlopok.size();
+    for (const std::string& nev : semak.at(i)) {
+      const std::size_t j = index.keres(nev);
+      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
+      utolso.at(j) = i + 1;
+      k.oszlopok.push_back(szam32(j));
+    }
+    std::sort(k.oszlopok.begin() + static_cast<std::ptrdiff_t>(eleje), k.oszlopok.end());
+    k.kezdet.push_back(k.oszlopok.size());
+  }
+  return k;
+}
+
 class motor {
  public:
-  motor(const hajsza_terv& terv, const tablazat& t, std::vector<osszevonas>* naplo)
+  // With `megall`, the chase stops at the first row that is all "a": the verdict is known, and
+  // only the verdict may be read then.
+  motor(const hajsza_terv& terv, const kezdo_a& k, std::vector<osszevonas>* naplo, bool megall)
       : terv_(terv),
-        sorok_(t.size()),
-        osztalyok_(sorok_, terv.fejlec_oszlopok),
+        sorok_(k.sorok()),
+        osztalyok_(sorok_, terv.fejlec_oszlopok, k.oszlopok.size()),
         naplo_(naplo),
-        mag_(futasi_kulcs().k1) {
-    a_osztalyok(t);
+        mag_(futasi_kulcs().k1),
+        megall_(megall) {
+    a_osztalyok(k);
   }
 
   void hajsza() {
-    if (sorok_ < 2) return;  // no pair of rows, nothing to chase
+    if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
     const std::size_t g_db = terv_.csoportok.size();
     std::vector<std::int32_t> alap(g_db);
     std::vector<bool> suru(g_db);
@@ -174,7 +235,7 @@ class motor {
       for (; n < nullak.size() && nullak.at(n).first == g32; ++n) tag(nullak.at(n).second);
     }
 
-    while (!teendok_.empty()) {
+    while (!teendok_.empty() && !kesz_) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
       if (t.masik == kEgeszOsztaly) {
@@ -182,7 +243,7 @@ class motor {
         const auto c = static_cast<std::size_t>(
             terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal.front());
         std::int32_t tag = osztalyok_.kovetkezo(t.egyik, c);
-        while (tag != t.egyik) {
+        while (tag != t.egyik && !kesz_) {
           ++lepesek_;
           egyenlove(t.csoport, t.egyik, tag);
           tag = osztalyok_.kovetkezo(tag, c);
@@ -207,7 +268,7 @@ class motor {
       }
       // A member's link is set when it joins and never changes, so the block's first members
       // are still the rows linked to its first leader.
-      for (std::size_t r = 0; r < sorok_; ++r) {
+      for (std::size_t r = 0; r < sorok_ && !kesz_; ++r) {
         const std::int32_t r32 = szam32(r);
         ++lepesek_;
         if (r32 != t.egyik && allapotok_->allapot(t.csoport, r32) == t.egyik) {
@@ -236,6 +297,8 @@ class motor {
   }
 
   // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
+  std::uint64_t osszevonasok() const { return osszevonasok_; }
+
   std::uint64_t lepesek() const {
     return lepesek_ + tabla_.probak() + (allapotok_ ? allapotok_->probak() : 0);
   }
@@ -258,11 +321,12 @@ class motor {
     return ertek;
   }
 
-  bool mind_a_sor(std::int32_t r) {
-    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-      if (!osztalyok_.van_a(osztalyok_.gyoker(r, c), c)) return false;
+  // The lowest row that holds "a" in every header column, or -1.
+  std::int32_t mind_a_sor() const {
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      if (static_cast<std::size_t>(a_db_.at(r)) == terv_.fejlec_oszlopok) return szam32(r);
     }
-    return true;
+    return -1;
   }
 
  private:
@@ -295,38 +359,52 @@ class motor {
     return k;
   }
 
-  // The "a" cells of each column form one class; every "b" cell starts alone.
-  void a_osztalyok(const tablazat& t) {
+  // The "a" cells of each column form one class; every "b" cell starts alone (and unstored).
+  void a_osztalyok(const kezdo_a& k) {
     std::vector<std::int32_t>& elso_a = elso_a_;
     elso_a.assign(terv_.fejlec_oszlopok, -1);
     a_meret_.assign(terv_.fejlec_oszlopok, 0);
+    a_db_.assign(sorok_, 0);
     for (std::size_t r = 0; r < sorok_; ++r) {
-      const sor_t& sor = t.at(r);
-      if (sor.size() < terv_.fejlec_oszlopok) {
-        throw std::out_of_range("tableau row shorter than the header");
-      }
       const std::int32_t r32 = szam32(r);
-      for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-        const elem& e = sor.at(c);
-        const std::int32_t oszlop = szam32(c + 1);
-        if (e == elem{'a', 0, oszlop}) {
-          ++a_meret_.at(c);
-          std::int32_t& elso = elso_a.at(c);
-          if (elso < 0) {
-            elso = r32;
-            osztalyok_.a_jelol(r32, c);
-          } else {
-            osztalyok_.egyesit(r32, elso, c);
-          }
-        } else if (e != elem{'b', r32 + 1, oszlop}) {
-          throw std::invalid_argument("the chase takes the initial tableau only");
+      for (std::size_t i = k.kezdet.at(r); i < k.kezdet.at(r + 1); ++i) {
+        const auto c = static_cast<std::size_t>(k.oszlopok.at(i));
+        ++a_meret_.at(c);
+        std::int32_t& elso = elso_a.at(c);
+        if (elso < 0) {
+          elso = r32;
+          osztalyok_.a_jelol(r32, c);
+        } else {
+          osztalyok_.egyesit(r32, elso, c);
         }
       }
+      a_db_.at(r) = szam32(k.kezdet.at(r + 1) - k.kezdet.at(r));
+      if (static_cast<std::size_t>(a_db_.at(r)) == terv_.fejlec_oszlopok && megall_) kesz_ = true;
     }
+  }
+
+  // Joins two classes of column c. When exactly one holds "a", every row of the other gains an
+  // "a" cell: each cell gains it once, so keeping the count per row costs the merges' cells.
+  void egyesit(std::int32_t kisebb, std::int32_t nagyobb, std::size_t c) {
+    if (c < terv_.fejlec_oszlopok) {
+      const bool kisebb_a = osztalyok_.van_a(kisebb, c);
+      if (kisebb_a != osztalyok_.van_a(nagyobb, c)) {
+        const std::int32_t elso = kisebb_a ? nagyobb : kisebb;
+        std::int32_t tag = elso;
+        do {
+          ++lepesek_;
+          std::int32_t& db = a_db_.at(static_cast<std::size_t>(tag));
+          if (static_cast<std::size_t>(++db) == terv_.fejlec_oszlopok && megall_) kesz_ = true;
+          tag = osztalyok_.kovetkezo(tag, c);
+        } while (tag != elso);
+      }
+    }
+    osztalyok_.egyesit(kisebb, nagyobb, c);
   }
 
   // Makes rows `egyik` and `masik`, which agree on group g's left side, equal on its right.
   void egyenlove(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
+    if (kesz_) return;
     const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
     for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
       ++lepesek_;
@@ -399,6 +477,7 @@ class motor {
     std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
     std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
     if (kisebb == nagyobb) return;  // already one symbol: nothing is queued or done
+    ++osszevonasok_;
     if (naplo_ != nullptr) naplo_->push_back({ok, egyik, masik, szam32(c)});
     if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
     // The group whose left side is this column alone now has the two rows in one block.
@@ -407,7 +486,7 @@ class motor {
     const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
     const std::span<const std::int32_t> rovidek = terv_.rovid_szerint(c);
     if (csoportok.empty() && rovidek.empty()) {
-      osztalyok_.egyesit(kisebb, nagyobb, c);
+      egyesit(kisebb, nagyobb, c);
       return;
     }
     // Groups with a short left side keep no state per row: the blocks of the smaller class's
@@ -469,7 +548,7 @@ class motor {
         }
       }
     }
-    osztalyok_.egyesit(kisebb, nagyobb, c);
+    egyesit(kisebb, nagyobb, c);
     for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
     // A row whose class here was alone may count now.
     for (const std::int32_t g : rovidek) {
@@ -490,6 +569,10 @@ class motor {
   oszlop_osztalyok osztalyok_;
   std::vector<osszevonas>* naplo_;
   std::uint64_t mag_;
+  bool megall_;
+  bool kesz_ = false;  // a row became all "a" and the chase is to stop there
+  // Per row, its header columns whose class holds "a".
+  std::vector<std::int32_t> a_db_;
   // Per (group, row): >= 0, the row counts: a leader links to itself, another member to the
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
@@ -502,6 +585,7 @@ class motor {
   std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;  // (group, leader)
   std::vector<std::int32_t> gyokerek_;
   std::uint64_t lepesek_ = 0;
+  std::uint64_t osszevonasok_ = 0;
 };
 
 }  // namespace
@@ -510,18 +594,36 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec, tablazat t,
                         std::vector<osszevonas>* naplo, bool kulso_ertekek) {
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, t, naplo);
+  motor m(terv, tablazatbol(t, fejlec.size()), naplo, false);
   m.hajsza();
   hajsza_eredmeny e;
   e.oszlopok = terv.oszlopok;
   e.lepesek = m.lepesek();
-  for (std::size_t r = 0; r < t.size() && e.mind_a_sor < 0; ++r) {
-    if (m.mind_a_sor(szam32(r))) e.mind_a_sor = szam32(r);
-  }
+  e.osszevonasok = m.osszevonasok();
+  e.mind_a_sor = m.mind_a_sor();
   if (kulso_ertekek) e.kulso_ertekek = m.kulso_ertekek();
   m.kiir(t);
   e.vegso = std::move(t);
   return e;
+}
+
+hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
+                              const std::vector<sema>& semak,
+                              const std::vector<std::string>& fejlec, bool megall) {
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  motor m(terv, semakbol(semak, fejlec), nullptr, megall);
+  m.hajsza();
+  hajsza_eredmeny e;
+  e.oszlopok = terv.oszlopok;
+  e.lepesek = m.lepesek();
+  e.osszevonasok = m.osszevonasok();
+  e.mind_a_sor = m.mind_a_sor();
+  return e;
+}
+
+bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
+                       const std::vector<std::string>& fejlec) {
+  return hajszol_semak(fuggosegek, semak, fejlec, true).mind_a_sor >= 0;
 }
 
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
@@ -533,29 +635,29 @@ std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std
                            const std::vector<fuggoseg>& fuggosegek) {
   const std::size_t sorok = semak.size();
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  const bool hosszu =
-      std::any_of(terv.csoportok.begin(), terv.csoportok.end(),
-                  [](const fuggoseg_csoport& cs) { return cs.bal.size() > kRovid; });
-  // The rows holding each header name, counted once per schema, for the groups that keep state.
-  std::vector<std::int32_t> a_meret;
-  if (hosszu) {
-    a_meret.assign(fejlec.size(), 0);
-    std::vector<std::size_t> utolso(fejlec.size(), 0);
-    const nev_index index(fejlec);
-    for (std::size_t i = 0; i < sorok; ++i) {
-      for (const std::string& nev : semak.at(i)) {
-        const std::size_t j = index.keres(nev);
-        if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
-        utolso.at(j) = i + 1;
-        ++a_meret.at(j);
-      }
+  // The rows holding each header name, counted once per schema: the stored cells at the start,
+  // and where the groups that keep state start.
+  std::vector<std::int32_t> a_meret(fejlec.size(), 0);
+  std::vector<std::size_t> utolso(fejlec.size(), 0);
+  std::size_t a_cellak = 0;
+  const nev_index index(fejlec);
+  for (std::size_t i = 0; i < sorok; ++i) {
+    for (const std::string& nev : semak.at(i)) {
+      const std::size_t j = index.keres(nev);
+      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
+      utolso.at(j) = i + 1;
+      ++a_meret.at(j);
+      ++a_cellak;
     }
   }
-  // The tableau (12 bytes a cell and a row's own vector), the classes (13 bytes a cell), and the
-  // (group, row) pairs: 12 bytes each in plain arrays, 48 in the table (half full), where the
-  // rows of the "a" classes start.
-  std::size_t b = szoroz(szoroz(sorok, fejlec.size()), sizeof(elem) + 13);
-  b = osszead(b, szoroz(sorok, sizeof(sor_t)));
+  // A stored cell: 4 bytes of the start list, 17 of the classes, and up to four 16-byte slots
+  // of their table (at most half full, doubled when it fills). A row: its start and its count of
+  // "a" cells; a column: its first "a" row, its count and the reader's mark. The (group, row)
+  // pairs: 12 bytes each in plain arrays, 48 in the table (half full), where the rows of the "a"
+  // classes start.
+  std::size_t b = szoroz(a_cellak, 4 + 17 + 64);
+  b = osszead(b, szoroz(sorok, 12));
+  b = osszead(b, szoroz(fejlec.size(), 16));
   for (const fuggoseg_csoport& cs : terv.csoportok) {
     if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
     if (suru_csoport(cs.bal, a_meret, sorok)) {
