@@ -41,6 +41,7 @@
 // "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -133,6 +134,39 @@ kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>&
     k.kezdet.push_back(k.oszlopok.size());
   }
   return k;
+}
+
+// The header of the compact input: each name's column, -1 for names no schema holds; and the
+// "a" cells, each schema's columns.
+struct tomor_fejlec {
+  std::vector<std::int32_t> oszlop;
+  std::size_t oszlopok = 0;
+  kezdo_a a;
+};
+
+tomor_fejlec tomor_semak(const tomor_bemenet& be) {
+  tomor_fejlec f;
+  f.oszlop.assign(be.nevek.meret(), -1);
+  for (const std::uint32_t n : be.sema_nevek) {
+    std::int32_t& c = f.oszlop[n];
+    if (c < 0) c = szam32(f.oszlopok++);
+  }
+  f.a.kezdet.reserve(be.semak() + 1);
+  f.a.oszlopok.reserve(be.sema_nevek.size());
+  std::vector<std::size_t> utolso(f.oszlopok, 0);
+  for (std::size_t i = 0; i < be.semak(); ++i) {
+    const std::size_t eleje = f.a.oszlopok.size();
+    for (std::size_t k = be.sema_kezdet[i]; k < be.sema_kezdet[i + 1]; ++k) {
+      const std::int32_t c = f.oszlop[be.sema_nevek[k]];
+      const auto j = static_cast<std::size_t>(c);
+      if (utolso[j] == i + 1) continue;
+      utolso[j] = i + 1;
+      f.a.oszlopok.push_back(c);
+    }
+    std::sort(f.a.oszlopok.begin() + static_cast<std::ptrdiff_t>(eleje), f.a.oszlopok.end());
+    f.a.kezdet.push_back(f.a.oszlopok.size());
+  }
+  return f;
 }
 
 class motor {
@@ -588,6 +622,35 @@ class motor {
   std::uint64_t osszevonasok_ = 0;
 };
 
+// The bytes the chase takes at its start. A stored cell: 4 bytes of the start list, 17 of the
+// classes, and up to four 16-byte slots of their table (at most half full, doubled when it
+// fills). A row: its start and its count of "a" cells; a column: its first "a" row, its count
+// and the reader's mark. The (group, row) pairs: 12 bytes each in plain arrays, 48 in the table
+// (half full), where the rows of the "a" classes start.
+std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
+                            const hajsza_terv& terv) {
+  const std::size_t sorok = k.sorok();
+  std::vector<std::int32_t> a_meret(fejlec_oszlopok, 0);
+  for (const std::int32_t c : k.oszlopok) ++a_meret.at(static_cast<std::size_t>(c));
+  std::size_t b = szoroz(k.oszlopok.size(), 4 + 17 + 64);
+  b = osszead(b, szoroz(sorok, 12));
+  b = osszead(b, szoroz(fejlec_oszlopok, 16));
+  for (const fuggoseg_csoport& cs : terv.csoportok) {
+    if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
+    if (suru_csoport(cs.bal, a_meret, sorok)) {
+      b = osszead(b, szoroz(sorok, 12));
+      continue;
+    }
+    for (const std::int32_t c : cs.bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      if (oszlop < a_meret.size()) {
+        b = osszead(b, szoroz(static_cast<std::size_t>(a_meret.at(oszlop)), 48));
+      }
+    }
+  }
+  return b;
+}
+
 }  // namespace
 
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
@@ -626,6 +689,16 @@ bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vecto
   return hajszol_semak(fuggosegek, semak, fejlec, true).mind_a_sor >= 0;
 }
 
+bool vesztesegmentes_e(const tomor_bemenet& be, std::size_t memoria) {
+  tomor_fejlec f = tomor_semak(be);
+  const hajsza_terv terv = terv_keszit(be, f.oszlop, f.oszlopok);
+  f.oszlop = {};
+  if (memoria_becsles(f.a, f.oszlopok, terv) > memoria) throw std::bad_alloc();
+  motor m(terv, f.a, nullptr, true);
+  m.hajsza();
+  return m.mind_a_sor() >= 0;
+}
+
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
                              const std::vector<std::string>& fejlec, tablazat t) {
   return hajszol(fuggosegek, fejlec, std::move(t), nullptr).vegso;
@@ -633,45 +706,7 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
 
 std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek) {
-  const std::size_t sorok = semak.size();
-  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  // The rows holding each header name, counted once per schema: the stored cells at the start,
-  // and where the groups that keep state start.
-  std::vector<std::int32_t> a_meret(fejlec.size(), 0);
-  std::vector<std::size_t> utolso(fejlec.size(), 0);
-  std::size_t a_cellak = 0;
-  const nev_index index(fejlec);
-  for (std::size_t i = 0; i < sorok; ++i) {
-    for (const std::string& nev : semak.at(i)) {
-      const std::size_t j = index.keres(nev);
-      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
-      utolso.at(j) = i + 1;
-      ++a_meret.at(j);
-      ++a_cellak;
-    }
-  }
-  // A stored cell: 4 bytes of the start list, 17 of the classes, and up to four 16-byte slots
-  // of their table (at most half full, doubled when it fills). A row: its start and its count of
-  // "a" cells; a column: its first "a" row, its count and the reader's mark. The (group, row)
-  // pairs: 12 bytes each in plain arrays, 48 in the table (half full), where the rows of the "a"
-  // classes start.
-  std::size_t b = szoroz(a_cellak, 4 + 17 + 64);
-  b = osszead(b, szoroz(sorok, 12));
-  b = osszead(b, szoroz(fejlec.size(), 16));
-  for (const fuggoseg_csoport& cs : terv.csoportok) {
-    if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
-    if (suru_csoport(cs.bal, a_meret, sorok)) {
-      b = osszead(b, szoroz(sorok, 12));
-      continue;
-    }
-    for (const std::int32_t c : cs.bal) {
-      const auto oszlop = static_cast<std::size_t>(c);
-      if (oszlop < a_meret.size()) {
-        b = osszead(b, szoroz(static_cast<std::size_t>(a_meret.at(oszlop)), 48));
-      }
-    }
-  }
-  return b;
+  return memoria_becsles(semakbol(semak, fejlec), fejlec.size(), terv_keszit(fuggosegek, fejlec));
 }
 
 }  // namespace lossless

@@ -69,20 +69,23 @@ std::span<const std::int32_t> hajsza_terv::oszloponkent::at(std::size_t c) const
   return {elemek_.data() + kezdet_.at(c), elemek_.data() + kezdet_.at(c + 1)};
 }
 
-hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
-                        const std::vector<std::string>& fejlec) {
+namespace {
+
+// The plan from each dependency's columns, which `szamozo` gives: `oszlopok(d, bal)` the distinct
+// columns of dependency d's left (or right) side, ascending, and `oszlopok_szama()` the columns
+// numbered once every dependency has been read.
+template <class Szamozo>
+hajsza_terv terv_epit(std::size_t fejlec_oszlopok, std::size_t d_db, Szamozo& szamozo) {
   hajsza_terv terv;
-  terv.fejlec_oszlopok = fejlec.size();
-  oszlop_szamozo szamozo(fejlec);
+  terv.fejlec_oszlopok = fejlec_oszlopok;
 
   // Group the dependencies by their left-side columns; collect (group, column, dependency).
   std::map<std::vector<std::int32_t>, std::int32_t> bal_csoport;
   std::vector<std::vector<std::int32_t>> balok;
   std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> jobbok;
-  for (std::size_t d = 0; d < fuggosegek.size(); ++d) {
-    const fuggoseg& f = fuggosegek.at(d);
-    std::vector<std::int32_t> bal = szamozo.oszlopok(f.bal);
-    const std::vector<std::int32_t> jobb = szamozo.oszlopok(f.jobb);
+  for (std::size_t d = 0; d < d_db; ++d) {
+    std::vector<std::int32_t> bal = szamozo.oszlopok(d, true);
+    const std::vector<std::int32_t> jobb = szamozo.oszlopok(d, false);
     const auto [hol, uj] = bal_csoport.try_emplace(std::move(bal), szam32(balok.size()));
     if (uj) balok.push_back(hol->first);
     const std::vector<std::int32_t>& x = hol->first;
@@ -137,6 +140,51 @@ hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
   terv.rovid_.epit(terv.oszlopok, std::move(rovid));
   terv.hosszu_.epit(terv.oszlopok, std::move(hosszu));
   return terv;
+}
+
+}  // namespace
+
+hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
+                        const std::vector<std::string>& fejlec) {
+  struct {
+    const std::vector<fuggoseg>& fuggosegek;
+    oszlop_szamozo szamozo;
+    std::vector<std::int32_t> oszlopok(std::size_t d, bool bal) {
+      const fuggoseg& f = fuggosegek.at(d);
+      return szamozo.oszlopok(bal ? f.bal : f.jobb);
+    }
+    std::size_t oszlopok_szama() const { return szamozo.oszlopok_szama(); }
+  } sz{fuggosegek, oszlop_szamozo(fejlec)};
+  return terv_epit(fejlec.size(), fuggosegek.size(), sz);
+}
+
+hajsza_terv terv_keszit(const tomor_bemenet& be, std::vector<std::int32_t>& oszlop,
+                        std::size_t fejlec_oszlopok) {
+  struct {
+    const tomor_bemenet& be;
+    std::vector<std::int32_t>& oszlop;
+    std::size_t db;
+    std::vector<std::uint32_t> jel = std::vector<std::uint32_t>(db, 0);
+    std::uint32_t kor = 0;
+    std::vector<std::int32_t> oszlopok(std::size_t d, bool bal) {
+      const std::size_t k = 2 * d + (bal ? 0 : 1);
+      std::vector<std::int32_t> poz;
+      ++kor;
+      for (std::size_t i = be.fugg_kezdet[k]; i < be.fugg_kezdet[k + 1]; ++i) {
+        std::int32_t& c = oszlop[be.fugg_nevek[i]];
+        if (c < 0) c = szam32(db++);  // a name outside the header, in order of appearance
+        const auto j = static_cast<std::size_t>(c);
+        if (jel.size() <= j) jel.resize(j + 1, 0);
+        if (jel[j] == kor) continue;
+        jel[j] = kor;
+        poz.push_back(c);
+      }
+      std::sort(poz.begin(), poz.end());
+      return poz;
+    }
+    std::size_t oszlopok_szama() const { return db; }
+  } sz{be, oszlop, fejlec_oszlopok};
+  return terv_epit(fejlec_oszlopok, be.fuggosegek(), sz);
 }
 
 }  // namespace lossless

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tableau/tableau.h"
+#include "tableau/tomor.h"
 
 namespace lossless {
 
@@ -58,5 +59,10 @@ inline constexpr std::size_t kRovid = 4;
 
 hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec);
+
+// The same from the compact input: `oszlop` maps each name number to its header column or -1,
+// and gets the columns of names outside the header, numbered as the other form numbers them.
+hajsza_terv terv_keszit(const tomor_bemenet& be, std::vector<std::int32_t>& oszlop,
+                        std::size_t fejlec_oszlopok);
 
 }  // namespace lossless

@@ -3,15 +3,34 @@
 // stop, and the same final tableau up to the renaming of "b" symbols.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "reference/referencia.h"
 #include "support/osszevet.h"
 #include "support/tablak.h"
 #include "support/veletlen.h"
 #include "tableau/csaladok.h"
 #include "tableau/hajsza.h"
+#include "tableau/tomor.h"
 
 namespace lossless {
 namespace {
+
+// The compact form of the same lines, every name kept as it stands.
+tomor_bemenet tomor(const bemenet& be) {
+  tomor_bemenet t;
+  for (const sema& s : be.semak) {
+    for (const std::string& n : s) t.sema_nevek.push_back(t.nevek.felvesz(n));
+    lista_vege(t.sema_kezdet, t.sema_nevek.size());
+  }
+  for (const fuggoseg& f : be.fuggosegek) {
+    for (const std::string& n : f.bal) t.fugg_nevek.push_back(t.nevek.felvesz(n));
+    lista_vege(t.fugg_kezdet, t.fugg_nevek.size());
+    for (const std::string& n : f.jobb) t.fugg_nevek.push_back(t.nevek.felvesz(n));
+    lista_vege(t.fugg_kezdet, t.fugg_nevek.size());
+  }
+  return t;
+}
 
 // Every way the engine answers, against the reference.
 void osszevet(const bemenet& be, std::uint64_t mag) {
@@ -24,6 +43,8 @@ void osszevet(const bemenet& be, std::uint64_t mag) {
   ASSERT_EQ(teszt::atnevez(motor.vegso), teszt::atnevez(ref)) << "seed " << mag;
   ASSERT_TRUE(teszt::sajat_cellak(kezdo, motor.vegso)) << "seed " << mag;
   ASSERT_EQ(vesztesegmentes_e(be.fuggosegek, be.semak, fejlec), ok) << "seed " << mag;
+  ASSERT_EQ(vesztesegmentes_e(tomor(be), std::numeric_limits<std::size_t>::max()), ok)
+      << "seed " << mag;
   // Without the stop, the sparse chase ends where the dense one does.
   ASSERT_EQ(hajszol_semak(be.fuggosegek, be.semak, fejlec, false).mind_a_sor, motor.mind_a_sor)
       << "seed " << mag;

@@ -1,0 +1,58 @@
+// The name store of the compact input: one string of bytes and one table of numbers.
+#include "tableau/tomor.h"
+
+#include <limits>
+#include <new>
+#include <utility>
+
+#include "tableau/siphash.h"
+
+namespace lossless {
+namespace {
+
+std::uint32_t ujjlenyomat(std::uint64_t hash) {
+  return static_cast<std::uint32_t>(hash >> 32) ^ static_cast<std::uint32_t>(hash);
+}
+
+}  // namespace
+
+nev_tar::nev_tar() : rekeszek_(16) {}
+
+std::uint32_t nev_tar::felvesz(std::string_view uj) {
+  const std::uint64_t hash = nev_hash(uj);
+  const std::uint32_t u = ujjlenyomat(hash);
+  const std::size_t maszk = rekeszek_.size() - 1;
+  auto i = static_cast<std::size_t>(hash & maszk);
+  for (;; i = (i + 1) & maszk) {
+    const rekesz& r = rekeszek_[i];
+    if (r.nev == kUres) break;
+    if (r.ujjlenyomat == u && nev(r.nev) == uj) return r.nev;
+  }
+  const std::size_t db = meret();
+  if (db >= kUres - 1) throw std::bad_alloc();  // numbers are 32 bits
+  bajtok_.append(uj);
+  kezdet_.push_back(bajtok_.size());
+  rekeszek_[i] = rekesz{u, static_cast<std::uint32_t>(db)};
+  if (2 * (db + 1) > rekeszek_.size()) novel();
+  return static_cast<std::uint32_t>(db);
+}
+
+void nev_tar::novel() {
+  std::vector<rekesz> regi(2 * rekeszek_.size());
+  std::swap(regi, rekeszek_);
+  const std::size_t maszk = rekeszek_.size() - 1;
+  for (const rekesz& r : regi) {
+    if (r.nev == kUres) continue;
+    // The slot comes from the hash's lower half, which is not kept: it is taken anew.
+    auto i = static_cast<std::size_t>(nev_hash(nev(r.nev)) & maszk);
+    while (rekeszek_[i].nev != kUres) i = (i + 1) & maszk;
+    rekeszek_[i] = r;
+  }
+}
+
+void lista_vege(std::vector<std::uint32_t>& kezdet, std::size_t hossz) {
+  if (hossz > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+  kezdet.push_back(static_cast<std::uint32_t>(hossz));
+}
+
+}  // namespace lossless
