@@ -71,7 +71,7 @@ std::size_t osszead(std::size_t a, std::size_t b) {
 
 // Whether a group's (group, row) pairs get plain arrays: when more than a quarter of the rows
 // may change at the start (the rows of its "a" classes), or when every row counts at once.
-bool suru_csoport(const std::vector<std::int32_t>& bal, const std::vector<std::int32_t>& a_meret,
+bool suru_csoport(std::span<const std::int32_t> bal, const std::vector<std::int32_t>& a_meret,
                   std::size_t sorok) {
   if (bal.empty()) return true;
   if (bal.size() <= kRovid) return false;  // keeps no state per row
@@ -189,7 +189,7 @@ class motor {
     std::vector<std::int32_t> alap(g_db);
     std::vector<bool> suru(g_db);
     for (std::size_t g = 0; g < g_db; ++g) {
-      const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
+      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
       alap.at(g) = -szam32(bal.size());
       suru.at(g) = suru_csoport(bal, a_meret_, sorok_);  // false for short left sides
     }
@@ -217,7 +217,7 @@ class motor {
     std::size_t n = 0;
     for (std::size_t g = 0; g < g_db; ++g) {
       const std::int32_t g32 = szam32(g);
-      const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
+      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
       if (bal.size() == 1) {
         // A left side of one column: its blocks are that column's classes, and the rows that
         // agree from the start are those of its "a" class.
@@ -288,7 +288,7 @@ class motor {
         egyenlove(t.csoport, t.egyik, t.masik);
         continue;
       }
-      const std::vector<std::int32_t>& bal =
+      const std::span<const std::int32_t> bal =
           terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal;
       if (!bal.empty() && bal.size() <= kRovid) {
         // The block's members are the rows of the leader's class in the first column that
@@ -442,7 +442,7 @@ class motor {
     const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
     for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
       ++lepesek_;
-      egyenlove_tesz(static_cast<std::size_t>(cs.jobb.at(i)), egyik, masik, cs.ok.at(i));
+      egyenlove_tesz(static_cast<std::size_t>(cs.jobb[i]), egyik, masik, cs.ok[i]);
     }
   }
 
@@ -478,7 +478,7 @@ class motor {
 
   // Whether row l's left-side classes for group g are those of the last `rovid_kulcs`.
   bool gyokerei(std::int32_t g, std::int32_t l) {
-    const std::vector<std::int32_t>& bal = terv_.csoportok.at(static_cast<std::size_t>(g)).bal;
+    const std::span<const std::int32_t> bal = terv_.csoportok.at(static_cast<std::size_t>(g)).bal;
     for (std::size_t i = 0; i < bal.size(); ++i) {
       ++lepesek_;
       if (osztalyok_.gyoker(l, static_cast<std::size_t>(bal[i])) != gyokerek_[i]) return false;

@@ -8,21 +8,13 @@
 #include "tableau/siphash.h"
 
 namespace lossless {
-namespace {
-
-std::uint32_t ujjlenyomat(std::uint64_t hash) {
-  return static_cast<std::uint32_t>(hash >> 32) ^ static_cast<std::uint32_t>(hash);
-}
-
-}  // namespace
-
 nev_tar::nev_tar() : rekeszek_(16) {}
 
 std::uint32_t nev_tar::felvesz(std::string_view uj) {
-  const std::uint64_t hash = nev_hash(uj);
-  const std::uint32_t u = ujjlenyomat(hash);
+  // The slot comes from the kept 32 bits too, so growing the table hashes no name again.
+  const auto u = static_cast<std::uint32_t>(nev_hash(uj));
   const std::size_t maszk = rekeszek_.size() - 1;
-  auto i = static_cast<std::size_t>(hash & maszk);
+  auto i = static_cast<std::size_t>(u) & maszk;
   for (;; i = (i + 1) & maszk) {
     const rekesz& r = rekeszek_[i];
     if (r.nev == kUres) break;
@@ -43,8 +35,7 @@ void nev_tar::novel() {
   const std::size_t maszk = rekeszek_.size() - 1;
   for (const rekesz& r : regi) {
     if (r.nev == kUres) continue;
-    // The slot comes from the hash's lower half, which is not kept: it is taken anew.
-    auto i = static_cast<std::size_t>(nev_hash(nev(r.nev)) & maszk);
+    auto i = static_cast<std::size_t>(r.ujjlenyomat) & maszk;
     while (rekeszek_[i].nev != kUres) i = (i + 1) & maszk;
     rekeszek_[i] = r;
   }
