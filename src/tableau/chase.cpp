@@ -1,4 +1,4 @@
-// The chase, in time near-linear in the input and the merges, whatever the input.
+// The chase, in time near-linear in the input and the merges times the left sides per column.
 //
 // The symbols of each column form classes that only ever merge (oszlop_osztalyok); a class holds
 // "a" when any of its cells does. The tableau is sparse: a row holds its "a" cells and the cells
@@ -26,15 +26,19 @@
 //   single cells, and a leader keeps its block's key; a merge updates the key by one term, in
 //   O(1) (sor_allapotok, stored only where a pair leaves its default).
 //
-// Cost, for n input bytes, m merges, R rows, L the left-side columns of all groups and Y their
-// right-side columns: only stored cells ever move, every merge relinks the smaller class, so a
-// cell moves O(log R) times, and each move costs one step per group naming its column on the
-// left; a block merge costs its group's right side. Time O((n + m) log R) for the cells and the
-// "a" counts, plus the (group, row) visits of the left sides, at most (n + m) (L + Y) log R and
-// R L for the groups that every row counts for from the start; memory O(n + m + P), P those
-// (group, row) pairs. The rows x columns tableau is gone: an input of one-name schemas costs
-// its names. Equations are never queued: an item names two rows of one block,
-// and each of its columns is merged at once or skipped when already one class.
+// Cost, for n input bytes, m merges, R rows and G the most groups that name one column on the
+// left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
+// (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
+// O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
+// long X, O(kRovid) for a short one), and a block merge costs its group's right side, paid by
+// the merges it makes or by the one equation it finds already true. Each cell gains "a" once.
+// Time O((n + m) G log R), plus R per group that every row counts for from the start; memory
+// O(n + m + P), P the (group, row) pairs that long left sides touch. Nothing is rows x columns:
+// an input of one-name schemas costs its names. What remains is the factor G, rows x left sides
+// on inputs with many left sides over few columns: each cell that changes class visits every
+// group naming its column, though few of them can complete. Equations are never queued: an item
+// names two rows of one block, and each of its columns is merged at once or skipped when already
+// one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
@@ -173,10 +177,11 @@ class motor {
  public:
   // With `megall`, the chase stops at the first row that is all "a": the verdict is known, and
   // only the verdict may be read then.
-  motor(const hajsza_terv& terv, const kezdo_a& k, std::vector<osszevonas>* naplo, bool megall)
+  motor(const hajsza_terv& terv, const kezdo_a& k, std::vector<osszevonas>* naplo, bool megall,
+        bool ritka = false)
       : terv_(terv),
         sorok_(k.sorok()),
-        osztalyok_(sorok_, terv.fejlec_oszlopok, k.oszlopok.size()),
+        osztalyok_(sorok_, terv.fejlec_oszlopok, k.oszlopok.size(), ritka),
         naplo_(naplo),
         mag_(futasi_kulcs().k1),
         megall_(megall) {
@@ -513,7 +518,13 @@ class motor {
     if (kisebb == nagyobb) return;  // already one symbol: nothing is queued or done
     ++osszevonasok_;
     if (naplo_ != nullptr) naplo_->push_back({ok, egyik, masik, szam32(c)});
-    if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
+    // Each size is a lookup in the sparse cells: read once, they hold until the merge below.
+    std::int32_t kisebb_meret = osztalyok_.meret(kisebb, c);
+    std::int32_t nagyobb_meret = osztalyok_.meret(nagyobb, c);
+    if (kisebb_meret > nagyobb_meret) {
+      std::swap(kisebb, nagyobb);
+      std::swap(kisebb_meret, nagyobb_meret);
+    }
     // The group whose left side is this column alone now has the two rows in one block.
     const std::int32_t egyedul = terv_.egyedul_bal(c);
     if (egyedul >= 0) teendok_.push_back({egyedul, kisebb, nagyobb});
@@ -529,8 +540,8 @@ class motor {
     // row that counts is in the block of its classes, so the blocks found through the smaller
     // class's rows are all that move; the rows found without a block belong to one found before.
     rovid_vissza_.clear();
-    const bool volt_blokk = osztalyok_.meret(kisebb, c) > 1;
-    const bool nagyobb_uj = osztalyok_.meret(nagyobb, c) == 1;
+    const bool volt_blokk = kisebb_meret > 1;
+    const bool nagyobb_uj = nagyobb_meret == 1;
     if (volt_blokk && !rovidek.empty()) {
       std::int32_t tag = kisebb;
       do {
@@ -545,8 +556,8 @@ class motor {
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);
     }
-    const bool kisebb_egyedul = osztalyok_.meret(kisebb, c) == 1;
-    const bool nagyobb_egyedul = osztalyok_.meret(nagyobb, c) == 1;
+    const bool kisebb_egyedul = kisebb_meret == 1;
+    const bool nagyobb_egyedul = nagyobb_meret == 1;
     const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
     ujrak_.clear();
     std::int32_t tag = kisebb;
@@ -622,17 +633,20 @@ class motor {
   std::uint64_t osszevonasok_ = 0;
 };
 
-// The bytes the chase takes at its start. A stored cell: 4 bytes of the start list, 17 of the
-// classes, and up to four 16-byte slots of their table (at most half full, doubled when it
-// fills). A row: its start and its count of "a" cells; a column: its first "a" row, its count
-// and the reader's mark. The (group, row) pairs: 12 bytes each in plain arrays, 48 in the table
-// (half full), where the rows of the "a" classes start.
+// The bytes the chase takes at its start. An "a" cell: 4 bytes of the start list, and its
+// stored cell (or every header cell, where they are all stored). A row: its start and its count of
+// "a" cells; a column: its first "a" row, its count and the reader's mark. The (group, row) pairs:
+// 12 bytes each in plain arrays, 48 in the table (half full), where the rows of the "a" classes
+// start.
 std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
                             const hajsza_terv& terv) {
   const std::size_t sorok = k.sorok();
   std::vector<std::int32_t> a_meret(fejlec_oszlopok, 0);
   for (const std::int32_t c : k.oszlopok) ++a_meret.at(static_cast<std::size_t>(c));
-  std::size_t b = szoroz(k.oszlopok.size(), 4 + 17 + 64);
+  std::size_t b = szoroz(k.oszlopok.size(), 4);
+  b = osszead(b, oszlop_osztalyok::suru(sorok, fejlec_oszlopok, k.oszlopok.size())
+                     ? szoroz(szoroz(sorok, fejlec_oszlopok), oszlop_osztalyok::kCellaBajt)
+                     : szoroz(k.oszlopok.size(), oszlop_osztalyok::kRitkaCellaBajt));
   b = osszead(b, szoroz(sorok, 12));
   b = osszead(b, szoroz(fejlec_oszlopok, 16));
   for (const fuggoseg_csoport& cs : terv.csoportok) {
@@ -655,9 +669,9 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
 
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec, tablazat t,
-                        std::vector<osszevonas>* naplo, bool kulso_ertekek) {
+                        std::vector<osszevonas>* naplo, bool kulso_ertekek, bool ritka) {
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, tablazatbol(t, fejlec.size()), naplo, false);
+  motor m(terv, tablazatbol(t, fejlec.size()), naplo, false, ritka);
   m.hajsza();
   hajsza_eredmeny e;
   e.oszlopok = terv.oszlopok;
@@ -672,9 +686,9 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
 
 hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
                               const std::vector<sema>& semak,
-                              const std::vector<std::string>& fejlec, bool megall) {
+                              const std::vector<std::string>& fejlec, bool megall, bool ritka) {
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, semakbol(semak, fejlec), nullptr, megall);
+  motor m(terv, semakbol(semak, fejlec), nullptr, megall, ritka);
   m.hajsza();
   hajsza_eredmeny e;
   e.oszlopok = terv.oszlopok;

@@ -32,15 +32,19 @@ struct hajsza_eredmeny {
 };
 
 // Logs every merge into `naplo` unless it is null; the log costs nothing when not asked for.
+// `ritka` stores the header's cells sparsely however dense they are, so that tests reach that
+// form on small inputs; the results are the same.
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec, tablazat t,
-                        std::vector<osszevonas>* naplo, bool kulso_ertekek = false);
+                        std::vector<osszevonas>* naplo, bool kulso_ertekek = false,
+                        bool ritka = false);
 
 // The chase straight from the schemas, with no tableau of rows x columns: only `oszlopok`,
 // `mind_a_sor` and `lepesek` are filled. With `megall` it stops at the first row that becomes
 // all "a" (the verdict cannot change after it), and `mind_a_sor` is that row, not the lowest.
 hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
                               const std::vector<sema>& semak,
-                              const std::vector<std::string>& fejlec, bool megall);
+                              const std::vector<std::string>& fejlec, bool megall,
+                              bool ritka = false);
 
 }  // namespace lossless

@@ -1,6 +1,7 @@
 // The sparse symbol classes: cells stored on first touch, linked by their numbers.
 #include "tableau/oszlop_osztalyok.h"
 
+#include <limits>
 #include <utility>
 
 #include "tableau/siphash.h"
@@ -9,16 +10,33 @@
 namespace lossless {
 
 oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t fejlec_oszlopok,
-                                   std::size_t varhato)
+                                   std::size_t a_cellak, bool ritka)
     : sorok_(sorok), fejlec_(fejlec_oszlopok), mag_(futasi_kulcs().k0) {
+  rekeszek_.resize(16);
+  tiltott_ = ritka;
+  if (!ritka && suru(sorok, fejlec_oszlopok, a_cellak)) {
+    suru_ = fejlec_oszlopok;
+    cellak_.reserve(sorok * fejlec_oszlopok);
+    for (std::size_t r = 0; r < sorok; ++r) {
+      const std::int32_t sor = szam32(r);
+      for (std::size_t c = 0; c < fejlec_oszlopok; ++c) {
+        const std::int32_t i = szam32(cellak_.size());
+        cellak_.push_back(cella{i, i, 1, sor, 0});
+      }
+    }
+    return;
+  }
   std::size_t meret = 16;
-  while (meret < 2 * varhato) meret *= 2;
+  while (meret < 2 * a_cellak) meret *= 2;
   rekeszek_.resize(meret);
-  szulo_.reserve(varhato);
-  kovetkezo_.reserve(varhato);
-  meret_.reserve(varhato);
-  sor_.reserve(varhato);
-  a_.reserve(varhato);
+  cellak_.reserve(a_cellak);
+}
+
+bool oszlop_osztalyok::suru(std::size_t sorok, std::size_t fejlec_oszlopok, std::size_t a_cellak) {
+  // Cell numbers are 32 bits, and cells that merges store come after the header's.
+  const std::size_t hatar = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) / 2;
+  return fejlec_oszlopok != 0 && sorok <= hatar / fejlec_oszlopok &&
+         sorok * fejlec_oszlopok <= kSuruseg * a_cellak;
 }
 
 std::int32_t oszlop_osztalyok::gyoker(std::int32_t sor, std::size_t oszlop) {
@@ -26,22 +44,26 @@ std::int32_t oszlop_osztalyok::gyoker(std::int32_t sor, std::size_t oszlop) {
   if (i < 0) return sor;
   // Path halving: every other link on the way up skips a level.
   for (;;) {
-    std::int32_t& szulo = szulo_[static_cast<std::size_t>(i)];
-    if (szulo == i) return sor_[static_cast<std::size_t>(i)];
-    const std::int32_t nagyszulo = szulo_[static_cast<std::size_t>(szulo)];
-    szulo = nagyszulo;
+    cella& x = cellak_[static_cast<std::size_t>(i)];
+    if (x.szulo == i) return x.sor;
+    const std::int32_t nagyszulo = cellak_[static_cast<std::size_t>(x.szulo)].szulo;
+    x.szulo = nagyszulo;
     i = nagyszulo;
   }
 }
 
 void oszlop_osztalyok::egyesit(std::int32_t kisebb, std::int32_t nagyobb, std::size_t oszlop) {
-  const auto k = static_cast<std::size_t>(letrehoz(kisebb, oszlop));
-  const auto n = static_cast<std::size_t>(letrehoz(nagyobb, oszlop));
-  szulo_[k] = static_cast<std::int32_t>(n);
-  meret_[n] += meret_[k];
-  if (a_[k] != 0) a_[n] = 1;
+  letrehoz(kisebb, oszlop);
+  letrehoz(nagyobb, oszlop);  // may turn the cells dense: both are looked up again
+  const auto k = static_cast<std::size_t>(keres(kisebb, oszlop));
+  const auto n = static_cast<std::size_t>(keres(nagyobb, oszlop));
+  cella& kc = cellak_[k];
+  cella& nc = cellak_[n];
+  kc.szulo = static_cast<std::int32_t>(n);
+  nc.meret += kc.meret;
+  if (kc.a != 0) nc.a = 1;
   // Swapping the successors of one member of each ring splices the two rings into one.
-  std::swap(kovetkezo_[k], kovetkezo_[n]);
+  std::swap(kc.kovetkezo, nc.kovetkezo);
 }
 
 std::size_t oszlop_osztalyok::hely(std::uint64_t k) const {
@@ -53,21 +75,64 @@ std::size_t oszlop_osztalyok::hely(std::uint64_t k) const {
 }
 
 std::int32_t oszlop_osztalyok::letrehoz(std::int32_t sor, std::size_t oszlop) {
+  if (oszlop < suru_) return keres(sor, oszlop);
   const std::uint64_t k = kulcs(sor, oszlop);
   std::size_t i = hely(k);
   if (rekeszek_[i].kulcs != kUres) return rekeszek_[i].cella;
-  if (2 * (sor_.size() + 1) > rekeszek_.size()) {
+  if (oszlop < fejlec_ && !tiltott_ && suru(sorok_, fejlec_, fejlec_cellak_ + 1)) {
+    // The merges have stored enough of the header's cells that storing them all is cheaper.
+    suruve();
+    return keres(sor, oszlop);
+  }
+  if (oszlop < fejlec_) ++fejlec_cellak_;
+  if (2 * (cellak_.size() - sorok_ * suru_ + 1) > rekeszek_.size()) {
     novel();
     i = hely(k);
   }
-  const std::int32_t uj = szam32(sor_.size());
+  const std::int32_t uj = szam32(cellak_.size());
   rekeszek_[i] = rekesz{k, uj};
-  szulo_.push_back(uj);
-  kovetkezo_.push_back(uj);
-  meret_.push_back(1);
-  sor_.push_back(sor);
-  a_.push_back(0);
+  cellak_.push_back(cella{uj, uj, 1, sor, 0});
   return uj;
+}
+
+void oszlop_osztalyok::suruve() {
+  const std::size_t h = fejlec_;
+  std::vector<cella> uj;
+  uj.reserve(sorok_ * h + (cellak_.size() - fejlec_cellak_));
+  for (std::size_t r = 0; r < sorok_; ++r) {
+    const std::int32_t sor = szam32(r);
+    for (std::size_t c = 0; c < h; ++c) {
+      const std::int32_t i = szam32(uj.size());
+      uj.push_back(cella{i, i, 1, sor, 0});
+    }
+  }
+  // Each stored cell's new number: its place in the rows, or after them for outside columns.
+  std::vector<std::int32_t> uj_szam(cellak_.size(), -1);
+  std::vector<rekesz> kulsok;
+  for (const rekesz& r : rekeszek_) {
+    if (r.kulcs == kUres) continue;
+    const std::size_t c = static_cast<std::size_t>(r.kulcs / sorok_);
+    const std::size_t sor = static_cast<std::size_t>(r.kulcs % sorok_);
+    if (c < h) {
+      uj_szam[static_cast<std::size_t>(r.cella)] = szam32(sor * h + c);
+    } else {
+      uj_szam[static_cast<std::size_t>(r.cella)] = szam32(uj.size());
+      uj.push_back(cella{});
+      kulsok.push_back(rekesz{r.kulcs, uj_szam[static_cast<std::size_t>(r.cella)]});
+    }
+  }
+  for (std::size_t i = 0; i < cellak_.size(); ++i) {
+    cella x = cellak_[i];
+    x.szulo = uj_szam[static_cast<std::size_t>(x.szulo)];
+    x.kovetkezo = uj_szam[static_cast<std::size_t>(x.kovetkezo)];
+    uj[static_cast<std::size_t>(uj_szam[i])] = x;
+  }
+  cellak_ = std::move(uj);
+  suru_ = h;
+  std::size_t meret = 16;
+  while (meret < 2 * (kulsok.size() + 1)) meret *= 2;
+  rekeszek_.assign(meret, rekesz{});
+  for (const rekesz& r : kulsok) rekeszek_[hely(r.kulcs)] = r;
 }
 
 void oszlop_osztalyok::novel() {

@@ -143,10 +143,10 @@ case "$case_name" in
     [ -f out.txt ] && [ ! -s out.txt ] || fail "out.txt was not emptied"
     ;;
   tableau_larger_than_memory)
-    # 3,000 schemas of the same 1,000 names: three million "a" cells, more than 250 MB of
-    # address space holds beside the input; refused at once with the copy kept.
+    # 3,000 schemas of the same 1,000 names: three million "a" cells, more than 60 MB of address
+    # space holds beside the input; refused at once with the copy kept.
     awk 'BEGIN { for (i = 0; i < 3000; i++) { for (j = 0; j < 1000; j++) printf "%sN%d", (j ? "," : ""), j; printf "\n" } }' >wide.txt
-    console=$(ulimit -v 250000 && "$exe" wide.txt out.txt 2>stderr.txt)
+    console=$(ulimit -v 60000 && "$exe" wide.txt out.txt 2>stderr.txt)
     status=$?
     expect 1 "Nincs eleg memoria!"
     { sed 's/$/\r/' wide.txt; printf '\r\n'; } >copy.txt

@@ -45,8 +45,14 @@ void osszevet(const bemenet& be, std::uint64_t mag) {
   ASSERT_EQ(vesztesegmentes_e(be.fuggosegek, be.semak, fejlec), ok) << "seed " << mag;
   ASSERT_EQ(vesztesegmentes_e(tomor(be), std::numeric_limits<std::size_t>::max()), ok)
       << "seed " << mag;
-  // Without the stop, the sparse chase ends where the dense one does.
+  // Without the stop, the chase from the schemas ends where the one from the tableau does.
   ASSERT_EQ(hajszol_semak(be.fuggosegek, be.semak, fejlec, false).mind_a_sor, motor.mind_a_sor)
+      << "seed " << mag;
+  // Small inputs are dense: the sparse cells must give the same, tableau and verdict.
+  const hajsza_eredmeny ritka = hajszol(be.fuggosegek, fejlec, kezdo, nullptr, false, true);
+  ASSERT_EQ(teszt::atnevez(ritka.vegso), teszt::atnevez(ref)) << "seed " << mag;
+  ASSERT_EQ(ritka.mind_a_sor, motor.mind_a_sor) << "seed " << mag;
+  ASSERT_EQ(hajszol_semak(be.fuggosegek, be.semak, fejlec, true, true).mind_a_sor >= 0, ok)
       << "seed " << mag;
 }
 

@@ -121,6 +121,18 @@ inline bemenet ket_nev(std::size_t n) {
   return be;
 }
 
+// A chain of n two-name schemas, its dependencies from the far end: few "a" cells at the start
+// and many merges, so the sparse cells turn dense halfway.
+inline bemenet lanc(std::size_t n) {
+  bemenet be;
+  for (std::size_t i = 1; i <= n; ++i)
+    be.semak.push_back({csalad_nev("A", i), csalad_nev("A", i + 1)});
+  for (std::size_t i = n; i >= 1; --i) {
+    be.fuggosegek.push_back({{csalad_nev("A", i)}, {csalad_nev("A", i + 1)}});
+  }
+  return be;
+}
+
 // One of the families at a small, seeded size, its rows and dependencies shuffled and some
 // dependencies dropped, so that the randomized test sees many shapes of each.
 inline bemenet csalad(std::uint64_t mag) {
@@ -129,7 +141,7 @@ inline bemenet csalad(std::uint64_t mag) {
     return std::uniform_int_distribution<std::size_t>(a, b)(gen);
   };
   bemenet be;
-  switch (mag % 7) {
+  switch (mag % 8) {
     case 0:
       be = randfew(szam(2, 12), szam(3, 8), gen);
       break;
@@ -148,8 +160,11 @@ inline bemenet csalad(std::uint64_t mag) {
     case 5:
       be = egy_nev(szam(1, 12));
       break;
-    default:
+    case 6:
       be = ket_nev(szam(1, 10));
+      break;
+    default:
+      be = lanc(szam(20, 60));
       break;
   }
   std::shuffle(be.semak.begin(), be.semak.end(), gen);
