@@ -111,8 +111,8 @@ void oszlop_osztalyok::suruve() {
   std::vector<rekesz> kulsok;
   for (const rekesz& r : rekeszek_) {
     if (r.kulcs == kUres) continue;
-    const std::size_t c = static_cast<std::size_t>(r.kulcs / sorok_);
-    const std::size_t sor = static_cast<std::size_t>(r.kulcs % sorok_);
+    const auto c = static_cast<std::size_t>(r.kulcs / sorok_);
+    const auto sor = static_cast<std::size_t>(r.kulcs % sorok_);
     if (c < h) {
       uj_szam[static_cast<std::size_t>(r.cella)] = szam32(sor * h + c);
     } else {
