@@ -36,6 +36,21 @@
 //            that the preservation test walks the whole chain for each.
 // xcert:     100 schemas of 2 to 5 of 100 names and N dependencies with three names on the left:
 //            many distinct left sides for the certificate's preservation lines.
+// Families built against the engine's older cost model (rows x columns, rows x left sides) and
+// against the reader:
+// randfew:   N schemas of 2 to 4 names over 30 attributes, 8N dependencies with 2 to 4 names on
+//            the left and one on the right over the same attributes (many left sides, few columns);
+// lhsmerge:  N schemas K,Bj,Cj (j cycling over 30), a dependency Bi,Bj->Ci for every pair, then
+//            K->B1..B30, and one schema X that no row can complete (every merge is made);
+// lhsmerge5: the same with every five of 12 columns Bj on the left (long left sides);
+// lhsdense:  N schemas each lacking one of A1..A16, every five of A1..A15 -> A16, and X;
+// lhsscan:   N schemas A1..A10 and one C,D, a dependency ->C for every left side of five or more
+//            of A1..A10 (every row is in every block at once);
+// onename:   N schemas of one distinct name each, and A_i->A_i+1 (the dense tableau's floor);
+// twoname:   N schemas Ai,Bi of distinct names, and Ai->Bi;
+// depcommas: N MB of dependency lines of commas (every name empty), after one schema;
+// schemacommas: N MB of schema lines of commas;
+// twodeps:   one schema A1,B1, then N dependency lines Ai->Bi of distinct names.
 // With `nodeps` the dependency lines are left out: what remains is the cost of reading, copying
 // and building the tableau.
 #include <cstdint>
@@ -147,11 +162,29 @@ void colliding_names(long count) {
   }
 }
 
+// Calls `emit` with every subset of `lo` to `hi` of the names prefix1..prefix`count`, as a
+// comma-separated list, and the number of its first name.
+template <class Emit>
+void subsets(long count, long lo, long hi, std::string_view prefix, Emit emit) {
+  for (unsigned long mask = 1; mask < (1UL << count); ++mask) {
+    const auto size = static_cast<long>(__builtin_popcountl(mask));
+    if (size < lo || size > hi) continue;
+    std::string l;
+    long first = 0;
+    for (long j = 0; j < count; ++j) {
+      if ((mask >> j & 1UL) == 0) continue;
+      if (first == 0) first = j + 1;
+      add(l, name(prefix, j + 1));
+    }
+    emit(l, first);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fputs("usage: lossless_general random|lossy|chain|star|longline|lines N [nodeps]\n",
+    std::fputs("usage: lossless_general FAMILY N [nodeps] (families: see the top of general.cpp)\n",
                stderr);
     return 2;
   }
@@ -268,6 +301,61 @@ int main(int argc, char** argv) {
       line(name("A", i) + "->" + name("A", r.between(n / 2, n)));
     }
     for (long i = n - 1; deps && i >= 1; --i) line(name("A", i) + "->" + name("A", i + 1));
+  } else if (family == "randfew") {
+    rng r{4242};
+    for (long i = 0; i < n; ++i) line(names(r, r.between(2, 4), 30, "A"));
+    for (long i = 0; deps && i < 8 * n; ++i) {
+      line(names(r, r.between(2, 4), 30, "A") + "->" + names(r, 1, 30, "A"));
+    }
+  } else if (family == "lhsmerge" || family == "lhsmerge5") {
+    const bool five = family == "lhsmerge5";
+    const long b = five ? 12 : 30;
+    for (long i = 0; i < n; ++i) {
+      const long j = i % b + 1;
+      line("K," + name("B", j) + "," + name("C", j));
+    }
+    line("X");
+    if (deps)
+      subsets(b, five ? 5 : 2, five ? 5 : 2, "B",
+              [&](const std::string& l, long first) { line(l + "->" + name("C", first)); });
+    std::string bs;
+    for (long j = 1; j <= b; ++j) add(bs, name("B", j));
+    if (deps) line("K->" + bs);
+  } else if (family == "lhsdense") {
+    rng r{31};
+    for (long i = 0; i < n; ++i) {
+      const long missing = r.between(1, 16);
+      std::string s;
+      for (long a = 1; a <= 16; ++a) {
+        if (a != missing) add(s, name("A", a));
+      }
+      line(s);
+    }
+    line("X");
+    if (deps) subsets(15, 5, 5, "A", [&](const std::string& l, long) { line(l + "->A16"); });
+  } else if (family == "lhsscan") {
+    std::string as;
+    for (long a = 1; a <= 10; ++a) add(as, name("A", a));
+    for (long i = 0; i < n; ++i) line(as);
+    line("C,D");
+    if (deps) subsets(10, 5, 10, "A", [&](const std::string& l, long) { line(l + "->C"); });
+  } else if (family == "onename") {
+    for (long i = 1; i <= n; ++i) line(name("A", i));
+    for (long i = 1; deps && i < n; ++i) line(name("A", i) + "->" + name("A", i + 1));
+  } else if (family == "twoname") {
+    for (long i = 1; i <= n; ++i) line(name("A", i) + "," + name("B", i));
+    for (long i = 1; deps && i <= n; ++i) line(name("A", i) + "->" + name("B", i));
+  } else if (family == "depcommas" || family == "schemacommas") {
+    const bool dep = family == "depcommas";
+    line("A,B");
+    const std::string half(499, ',');
+    const std::string l = dep ? half + "->" + half : half + half + ",,";
+    for (long total = 0; total < n * 1'000'000; total += static_cast<long>(l.size()) + 1) {
+      if (deps || !dep) line(l);
+    }
+  } else if (family == "twodeps") {
+    line("A1,B1");
+    for (long i = 1; deps && i <= n; ++i) line(name("A", i) + "->" + name("B", i));
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

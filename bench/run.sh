@@ -8,10 +8,20 @@
 #
 #   bench/run.sh [SIZES...]        (default: 500 1000 2000 3000 4000)
 #   bench/run.sh explain           the lossless-explain section alone
+#   bench/run.sh lean              only the families built against the older cost model and the
+#                                  reader, beside their floors (a few minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+sizes=("$@")
+((${#sizes[@]})) || sizes=(500 1000 2000 3000 4000)
+only_lean=0
+if [ "${sizes[0]}" = lean ]; then only_lean=1; fi
 cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
+if [ "$only_lean" = 1 ]; then
+  cmake --build --preset bench --target lossless lossless_general lossless_meres lossless_io_padlo >/dev/null
+else
+  cmake --build --preset bench >/dev/null
+fi
 bin=build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,6 +47,45 @@ best() {
   b=$("$bin/lossless_meres" "$bin/lossless" "$1" "$work/out.txt")
   printf '%s\n%s\n' "$a" "$b" | sort -n | head -n 1 | cut -d' ' -f1,2
 }
+
+# Per family and size: lossless, the same input without dependency lines, and the I/O floor
+# (the lines copied with one flush each); the ratios to both floors and the growth of time and
+# memory from the previous size (sizes double). A refused run shows its message as the verdict.
+lean_section() {
+  printf '| family | n | KB | time (s) | peak (MiB) | no-deps (s / MiB) | I/O (s / MiB) | vs no-deps | vs I/O | growth (time, mem) | verdict |\n'
+  printf '|---|---|---|---|---|---|---|---|---|---|---|\n'
+  local entry family n t mem t0 m0 tio mio kb verdict pt pm
+  for entry in "randfew 250 500 1000" "lhsmerge 2000 4000 8000" "lhsmerge5 1000 2000 4000" \
+    "lhsdense 1000 2000 4000" "lhsscan 2000 4000 8000" "random 500 1000 2000" \
+    "onename 5000 10000 20000" "twoname 2500 5000 10000" "depcommas 2 4 8" \
+    "schemacommas 2 4 8" "twodeps 62500 125000 250000"; do
+    read -r family rest <<<"$entry"
+    pt=0
+    pm=0
+    for n in $rest; do
+      "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+      "$bin/lossless_general" "$family" "$n" nodeps > "$work/in0.txt"
+      read -r t0 m0 < <(best "$work/in0.txt")
+      read -r t mem < <(best "$work/in.txt")
+      verdict=$(tail -n 1 "$work/out.txt" | tr -d '\r' | iconv -f latin1 -t utf-8)
+      [ -n "$verdict" ] || verdict="(refused: $("$bin/lossless" "$work/in.txt" "$work/out.txt"))"
+      read -r tio mio _ < <("$bin/lossless_meres" "$bin/lossless_io_padlo" "$work/in.txt" "$work/io.txt")
+      kb=$(($(wc -c < "$work/in.txt") / 1024))
+      awk -v f="$family" -v n="$n" -v kb="$kb" -v t="$t" -v m="$mem" -v t0="$t0" -v m0="$m0" \
+        -v tio="$tio" -v mio="$mio" -v pt="$pt" -v pm="$pm" -v v="$verdict" \
+        'BEGIN { g = (pt > 0 ? sprintf("%.1f, %.1f", t / pt, m / pm) : "");
+                 printf "| %s | %d | %d | %.3f | %.0f | %.3f / %.0f | %.3f / %.0f | %.1f | %.1f | %s | %s |\n",
+                 f, n, kb, t, m, t0, m0, tio, mio, (t0 > 0 ? t / t0 : 0), (tio > 0 ? t / tio : 0), g, v }'
+      pt=$t
+      pm=$mem
+    done
+  done
+}
+
+if [ "$only_lean" = 1 ]; then
+  lean_section
+  exit 0
+fi
 
 if [ -z "$explain_only" ]; then
 printf '| family | n | cells | time (s) | peak (MiB) | bytes/cell | no-deps time (s) | ratio | verdict |\n'
@@ -89,6 +138,9 @@ for entry in "chain 3000" "star 2000" "random 2000" "lossy 2000"; do
   printf '| %s %s | %s / %.0f | %s / %.0f | %s / %.0f | %s | %s | %s |\n' "$family" "$n" "$t" "$mem" \
     "$tc" "$mc" "$tk" "$mk" "$size" "$merges" "$steps"
 done
+
+printf '\nFamilies built against the older cost model and the reader (size: the input in KB):\n\n'
+lean_section
 
 printf '\nLarge inputs: one line of 50 MB (a schema of 5.6 million names), a million short lines:\n\n'
 printf '| input | time (s) | peak (MiB) |\n|---|---|---|\n'

@@ -1,7 +1,8 @@
 // Fuzz target: the chase engine against the plain reference chase. The bytes are read as an
 // input file; inputs beyond a small size are skipped, since the reference is slow. Both must
 // give the same verdict and the same final tableau up to the names of "b" symbols, and every
-// cell the engine returns must be a proper symbol of its column.
+// cell the engine returns must be a proper symbol of its column; the verdict from the schemas
+// alone, with the early stop, must be the same too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,5 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   if (vesztesegmentes(motor) != vesztesegmentes(ref)) std::abort();
   if (teszt::atnevez(motor) != teszt::atnevez(ref)) std::abort();
   if (!teszt::sajat_cellak(kezdo, motor)) std::abort();
+  // The verdict that `lossless` reads from the schemas alone, stopping at the first all-"a" row.
+  if (vesztesegmentes_e(adatok.fuggosegek, adatok.semak, fejlec) != vesztesegmentes(ref)) {
+    std::abort();
+  }
   return 0;
 }

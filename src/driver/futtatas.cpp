@@ -7,6 +7,7 @@
 #include "driver/darabol.h"
 #include "driver/sor_olvaso.h"
 #include "driver/uzenetek.h"
+#include "tableau/tomor.h"
 
 namespace lossless {
 namespace {
@@ -19,6 +20,39 @@ bool sort_ir(std::ostream& ki, std::string_view szoveg) {
   ki.write(kSorvege.data(), static_cast<std::streamsize>(kSorvege.size()));
   ki.flush();
   return !ki.fail();
+}
+
+// Appends the numbers of one side's names (cut at ","; an empty side has none) to `ki`, leaving
+// out a name that repeats the one before it: straight from the line, no string per name.
+void nevek_hozza(std::string_view oldal, nev_tar& nevek, std::vector<std::uint32_t>& ki) {
+  if (oldal.empty()) return;
+  std::string_view elozo;
+  bool van = false;
+  for (;;) {
+    const std::size_t vesszo = oldal.find(',');
+    const std::string_view nev = oldal.substr(0, vesszo);
+    if (!van || nev != elozo) {
+      ki.push_back(nevek.felvesz(nev));
+      elozo = nev;
+      van = true;
+    }
+    if (vesszo == std::string_view::npos) return;
+    oldal.remove_prefix(vesszo + 1);
+  }
+}
+
+// Sorts one non-empty line into the compact input, as `sor_besorol` sorts it into lists.
+void tomor_besorol(std::string_view sor, tomor_bemenet& be) {
+  const std::size_t nyil = sor.find("->");
+  if (nyil == std::string_view::npos) {
+    nevek_hozza(sor, be.nevek, be.sema_nevek);
+    lista_vege(be.sema_kezdet, be.sema_nevek.size());
+  } else {
+    nevek_hozza(sor.substr(0, nyil), be.nevek, be.fugg_nevek);
+    lista_vege(be.fugg_kezdet, be.fugg_nevek.size());
+    nevek_hozza(sor.substr(nyil + 2), be.nevek, be.fugg_nevek);
+    lista_vege(be.fugg_kezdet, be.fugg_nevek.size());
+  }
 }
 
 }  // namespace
@@ -50,7 +84,7 @@ bool beolvas(std::istream& be, bemenet& adat) {
 }
 
 futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
-  bemenet adat;
+  tomor_bemenet adat;
   bool utolso_ures = false;
   sor_olvaso olvaso(be);
   std::string sor_szoveg;
@@ -59,17 +93,11 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
     if (all == sor_olvaso::allapot::hiba) return futtatas_vege::olvasasi_hiba;
     if (!sort_ir(ki, sor_szoveg)) return futtatas_vege::irasi_hiba;
     utolso_ures = sor_szoveg.empty();
-    if (!utolso_ures) sor_besorol(sor_szoveg, adat);
+    if (!utolso_ures) tomor_besorol(sor_szoveg, adat);
     if (all == sor_olvaso::allapot::vege) break;
   }
 
-  const std::vector<std::string> fejlec = fejlec_feltolt(adat.semak);
-  if (hajsza_memoria(adat.semak, fejlec, adat.fuggosegek) > memoria) {
-    throw std::bad_alloc();
-  }
-  tablazat kezdo = tablazat_feltolt(adat.semak, fejlec);
-  adat.semak = {};  // no longer needed; its memory goes back before the chase
-  const bool ok = vesztesegmentes(fuggoseg_ellenorzes(adat.fuggosegek, fejlec, std::move(kezdo)));
+  const bool ok = vesztesegmentes_e(adat, memoria);
 
   if (!utolso_ures && !sort_ir(ki, "")) return futtatas_vege::irasi_hiba;
   if (!sort_ir(ki, ok ? kVesztesegmentes : kNemVesztesegmentes)) {

@@ -1,12 +1,18 @@
-// The chase, in time near-linear in the size of the tableau, whatever the input.
+// The chase, in time near-linear in the input and the merges times the left sides per column.
 //
 // The symbols of each column form classes that only ever merge (oszlop_osztalyok); a class holds
-// "a" when any of its cells does. Dependencies with the same left-side columns form one group
-// (hajsza_terv), so duplicated dependencies cost nothing. For a group with left side X, the rows
-// that agree on X form blocks; a block's rows are made equal on the group's right side. A row
-// counts for a group only when none of its X classes is a single cell, since such a row agrees
-// with no other. Two rows of one block share their class in every column of X, so when a class
-// merges into another, the blocks that change are exactly those of the smaller class's rows.
+// "a" when any of its cells does. The tableau is sparse: a row holds its "a" cells and the cells
+// that merged; a cell that is a row's own "b" is never stored, agrees with no other row, and so
+// keeps the row out of every block of a left side naming its column. Each row counts its columns
+// whose class holds "a"; a merge of a class without "a" into one with it adds one to each of its
+// rows (every cell gains "a" once), and the verdict is whether some row reaches the header's
+// width. `lossless` stops there: the verdict cannot change after it. Dependencies with the same
+// left-side columns form one group (hajsza_terv), so duplicated dependencies cost nothing. For a
+// group with left side X, the rows that agree on X form blocks; a block's rows are made equal on
+// the group's right side. A row counts for a group only when none of its X classes is a single
+// cell, since such a row agrees with no other. Two rows of one block share their class in every
+// column of X, so when a class merges into another, the blocks that change are exactly those of the
+// smaller class's rows.
 //
 // - X of one column: the blocks are that column's classes. A merge there makes the two rows equal
 //   on the right side: one queued item, no state at all.
@@ -20,20 +26,26 @@
 //   single cells, and a leader keeps its block's key; a merge updates the key by one term, in
 //   O(1) (sor_allapotok, stored only where a pair leaves its default).
 //
-// Cost, for n input bytes, R rows, H header columns, L the left-side columns of all groups and
-// Y their right-side columns: every merge relinks the smaller class, so a cell moves O(log R)
-// times, and each move costs one step per group naming its column on the left; a block merge
-// costs its group's right side. Time O(n + R (H + L + Y) log R), in practice the cells and the
-// merges times a small constant (bench/, chase_cost_test counts the steps); memory
-// O(n + R H + P + M'), P the (group, row) pairs that long left sides touch and M' the merges in
-// columns outside the header. Equations are never queued: an item names two rows of one block,
-// and each of its columns is merged at once or skipped when already one class.
+// Cost, for n input bytes, m merges, R rows and G the most groups that name one column on the
+// left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
+// (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
+// O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
+// long X, O(kRovid) for a short one), and a block merge costs its group's right side, paid by
+// the merges it makes or by the one equation it finds already true. Each cell gains "a" once.
+// Time O((n + m) G log R), plus R per group that every row counts for from the start; memory
+// O(n + m + P), P the (group, row) pairs that long left sides touch. Nothing is rows x columns:
+// an input of one-name schemas costs its names. What remains is the factor G, rows x left sides
+// on inputs with many left sides over few columns: each cell that changes class visits every
+// group naming its column, though few of them can complete. Equations are never queued: an item
+// names two rows of one block, and each of its columns is merged at once or skipped when already
+// one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
 // "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -63,7 +75,7 @@ std::size_t osszead(std::size_t a, std::size_t b) {
 
 // Whether a group's (group, row) pairs get plain arrays: when more than a quarter of the rows
 // may change at the start (the rows of its "a" classes), or when every row counts at once.
-bool suru_csoport(const std::vector<std::int32_t>& bal, const std::vector<std::int32_t>& a_meret,
+bool suru_csoport(std::span<const std::int32_t> bal, const std::vector<std::int32_t>& a_meret,
                   std::size_t sorok) {
   if (bal.empty()) return true;
   if (bal.size() <= kRovid) return false;  // keeps no state per row
@@ -77,24 +89,112 @@ bool suru_csoport(const std::vector<std::int32_t>& bal, const std::vector<std::i
   return 4 * jelolt > sorok;
 }
 
+// Per row, its header columns that hold "a" at the start, ascending and each once: all the
+// engine reads of the initial tableau, whose other cells are each row's own "b".
+struct kezdo_a {
+  std::vector<std::size_t> kezdet{0};  // row r's columns are [kezdet[r], kezdet[r + 1])
+  std::vector<std::int32_t> oszlopok;
+  std::size_t sorok() const { return kezdet.size() - 1; }
+};
+
+// Reads the "a" cells of a tableau made by tablazat_feltolt, and refuses any other tableau.
+kezdo_a tablazatbol(const tablazat& t, std::size_t fejlec_oszlopok) {
+  kezdo_a k;
+  k.kezdet.reserve(t.size() + 1);
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    const sor_t& sor = t.at(r);
+    if (sor.size() < fejlec_oszlopok)
+      throw std::out_of_range("tableau row shorter than the header");
+    const std::int32_t r32 = szam32(r);
+    for (std::size_t c = 0; c < fejlec_oszlopok; ++c) {
+      const elem& e = sor.at(c);
+      const std::int32_t oszlop = szam32(c + 1);
+      if (e == elem{'a', 0, oszlop}) {
+        k.oszlopok.push_back(szam32(c));
+      } else if (e != elem{'b', r32 + 1, oszlop}) {
+        throw std::invalid_argument("the chase takes the initial tableau only");
+      }
+    }
+    k.kezdet.push_back(k.oszlopok.size());
+  }
+  return k;
+}
+
+// The "a" cells straight from the schemas, in time proportional to their names.
+kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>& fejlec) {
+  kezdo_a k;
+  k.kezdet.reserve(semak.size() + 1);
+  const nev_index index(fejlec);
+  std::vector<std::size_t> utolso(fejlec.size(), 0);  // the last row (1-based) naming a column
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    const std::size_t eleje = k.oszlopok.size();
+    for (const std::string& nev : semak.at(i)) {
+      const std::size_t j = index.keres(nev);
+      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
+      utolso.at(j) = i + 1;
+      k.oszlopok.push_back(szam32(j));
+    }
+    std::sort(k.oszlopok.begin() + static_cast<std::ptrdiff_t>(eleje), k.oszlopok.end());
+    k.kezdet.push_back(k.oszlopok.size());
+  }
+  return k;
+}
+
+// The header of the compact input: each name's column, -1 for names no schema holds; and the
+// "a" cells, each schema's columns.
+struct tomor_fejlec {
+  std::vector<std::int32_t> oszlop;
+  std::size_t oszlopok = 0;
+  kezdo_a a;
+};
+
+tomor_fejlec tomor_semak(const tomor_bemenet& be) {
+  tomor_fejlec f;
+  f.oszlop.assign(be.nevek.meret(), -1);
+  for (const std::uint32_t n : be.sema_nevek) {
+    std::int32_t& c = f.oszlop[n];
+    if (c < 0) c = szam32(f.oszlopok++);
+  }
+  f.a.kezdet.reserve(be.semak() + 1);
+  f.a.oszlopok.reserve(be.sema_nevek.size());
+  std::vector<std::size_t> utolso(f.oszlopok, 0);
+  for (std::size_t i = 0; i < be.semak(); ++i) {
+    const std::size_t eleje = f.a.oszlopok.size();
+    for (std::size_t k = be.sema_kezdet[i]; k < be.sema_kezdet[i + 1]; ++k) {
+      const std::int32_t c = f.oszlop[be.sema_nevek[k]];
+      const auto j = static_cast<std::size_t>(c);
+      if (utolso[j] == i + 1) continue;
+      utolso[j] = i + 1;
+      f.a.oszlopok.push_back(c);
+    }
+    std::sort(f.a.oszlopok.begin() + static_cast<std::ptrdiff_t>(eleje), f.a.oszlopok.end());
+    f.a.kezdet.push_back(f.a.oszlopok.size());
+  }
+  return f;
+}
+
 class motor {
  public:
-  motor(const hajsza_terv& terv, const tablazat& t, std::vector<osszevonas>* naplo)
+  // With `megall`, the chase stops at the first row that is all "a": the verdict is known, and
+  // only the verdict may be read then.
+  motor(const hajsza_terv& terv, const kezdo_a& k, std::vector<osszevonas>* naplo, bool megall,
+        bool ritka = false)
       : terv_(terv),
-        sorok_(t.size()),
-        osztalyok_(sorok_, terv.fejlec_oszlopok),
+        sorok_(k.sorok()),
+        osztalyok_(sorok_, terv.fejlec_oszlopok, k.oszlopok.size(), ritka),
         naplo_(naplo),
-        mag_(futasi_kulcs().k1) {
-    a_osztalyok(t);
+        mag_(futasi_kulcs().k1),
+        megall_(megall) {
+    a_osztalyok(k);
   }
 
   void hajsza() {
-    if (sorok_ < 2) return;  // no pair of rows, nothing to chase
+    if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
     const std::size_t g_db = terv_.csoportok.size();
     std::vector<std::int32_t> alap(g_db);
     std::vector<bool> suru(g_db);
     for (std::size_t g = 0; g < g_db; ++g) {
-      const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
+      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
       alap.at(g) = -szam32(bal.size());
       suru.at(g) = suru_csoport(bal, a_meret_, sorok_);  // false for short left sides
     }
@@ -122,7 +222,7 @@ class motor {
     std::size_t n = 0;
     for (std::size_t g = 0; g < g_db; ++g) {
       const std::int32_t g32 = szam32(g);
-      const std::vector<std::int32_t>& bal = terv_.csoportok.at(g).bal;
+      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
       if (bal.size() == 1) {
         // A left side of one column: its blocks are that column's classes, and the rows that
         // agree from the start are those of its "a" class.
@@ -174,7 +274,7 @@ class motor {
       for (; n < nullak.size() && nullak.at(n).first == g32; ++n) tag(nullak.at(n).second);
     }
 
-    while (!teendok_.empty()) {
+    while (!teendok_.empty() && !kesz_) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
       if (t.masik == kEgeszOsztaly) {
@@ -182,7 +282,7 @@ class motor {
         const auto c = static_cast<std::size_t>(
             terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal.front());
         std::int32_t tag = osztalyok_.kovetkezo(t.egyik, c);
-        while (tag != t.egyik) {
+        while (tag != t.egyik && !kesz_) {
           ++lepesek_;
           egyenlove(t.csoport, t.egyik, tag);
           tag = osztalyok_.kovetkezo(tag, c);
@@ -193,7 +293,7 @@ class motor {
         egyenlove(t.csoport, t.egyik, t.masik);
         continue;
       }
-      const std::vector<std::int32_t>& bal =
+      const std::span<const std::int32_t> bal =
           terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal;
       if (!bal.empty() && bal.size() <= kRovid) {
         // The block's members are the rows of the leader's class in the first column that
@@ -207,7 +307,7 @@ class motor {
       }
       // A member's link is set when it joins and never changes, so the block's first members
       // are still the rows linked to its first leader.
-      for (std::size_t r = 0; r < sorok_; ++r) {
+      for (std::size_t r = 0; r < sorok_ && !kesz_; ++r) {
         const std::int32_t r32 = szam32(r);
         ++lepesek_;
         if (r32 != t.egyik && allapotok_->allapot(t.csoport, r32) == t.egyik) {
@@ -236,6 +336,8 @@ class motor {
   }
 
   // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
+  std::uint64_t osszevonasok() const { return osszevonasok_; }
+
   std::uint64_t lepesek() const {
     return lepesek_ + tabla_.probak() + (allapotok_ ? allapotok_->probak() : 0);
   }
@@ -258,11 +360,12 @@ class motor {
     return ertek;
   }
 
-  bool mind_a_sor(std::int32_t r) {
-    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-      if (!osztalyok_.van_a(osztalyok_.gyoker(r, c), c)) return false;
+  // The lowest row that holds "a" in every header column, or -1.
+  std::int32_t mind_a_sor() const {
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      if (static_cast<std::size_t>(a_db_.at(r)) == terv_.fejlec_oszlopok) return szam32(r);
     }
-    return true;
+    return -1;
   }
 
  private:
@@ -295,42 +398,56 @@ class motor {
     return k;
   }
 
-  // The "a" cells of each column form one class; every "b" cell starts alone.
-  void a_osztalyok(const tablazat& t) {
+  // The "a" cells of each column form one class; every "b" cell starts alone (and unstored).
+  void a_osztalyok(const kezdo_a& k) {
     std::vector<std::int32_t>& elso_a = elso_a_;
     elso_a.assign(terv_.fejlec_oszlopok, -1);
     a_meret_.assign(terv_.fejlec_oszlopok, 0);
+    a_db_.assign(sorok_, 0);
     for (std::size_t r = 0; r < sorok_; ++r) {
-      const sor_t& sor = t.at(r);
-      if (sor.size() < terv_.fejlec_oszlopok) {
-        throw std::out_of_range("tableau row shorter than the header");
-      }
       const std::int32_t r32 = szam32(r);
-      for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-        const elem& e = sor.at(c);
-        const std::int32_t oszlop = szam32(c + 1);
-        if (e == elem{'a', 0, oszlop}) {
-          ++a_meret_.at(c);
-          std::int32_t& elso = elso_a.at(c);
-          if (elso < 0) {
-            elso = r32;
-            osztalyok_.a_jelol(r32, c);
-          } else {
-            osztalyok_.egyesit(r32, elso, c);
-          }
-        } else if (e != elem{'b', r32 + 1, oszlop}) {
-          throw std::invalid_argument("the chase takes the initial tableau only");
+      for (std::size_t i = k.kezdet.at(r); i < k.kezdet.at(r + 1); ++i) {
+        const auto c = static_cast<std::size_t>(k.oszlopok.at(i));
+        ++a_meret_.at(c);
+        std::int32_t& elso = elso_a.at(c);
+        if (elso < 0) {
+          elso = r32;
+          osztalyok_.a_jelol(r32, c);
+        } else {
+          osztalyok_.egyesit(r32, elso, c);
         }
       }
+      a_db_.at(r) = szam32(k.kezdet.at(r + 1) - k.kezdet.at(r));
+      if (static_cast<std::size_t>(a_db_.at(r)) == terv_.fejlec_oszlopok && megall_) kesz_ = true;
     }
+  }
+
+  // Joins two classes of column c. When exactly one holds "a", every row of the other gains an
+  // "a" cell: each cell gains it once, so keeping the count per row costs the merges' cells.
+  void egyesit(std::int32_t kisebb, std::int32_t nagyobb, std::size_t c) {
+    if (c < terv_.fejlec_oszlopok) {
+      const bool kisebb_a = osztalyok_.van_a(kisebb, c);
+      if (kisebb_a != osztalyok_.van_a(nagyobb, c)) {
+        const std::int32_t elso = kisebb_a ? nagyobb : kisebb;
+        std::int32_t tag = elso;
+        do {
+          ++lepesek_;
+          std::int32_t& db = a_db_.at(static_cast<std::size_t>(tag));
+          if (static_cast<std::size_t>(++db) == terv_.fejlec_oszlopok && megall_) kesz_ = true;
+          tag = osztalyok_.kovetkezo(tag, c);
+        } while (tag != elso);
+      }
+    }
+    osztalyok_.egyesit(kisebb, nagyobb, c);
   }
 
   // Makes rows `egyik` and `masik`, which agree on group g's left side, equal on its right.
   void egyenlove(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
+    if (kesz_) return;
     const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
     for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
       ++lepesek_;
-      egyenlove_tesz(static_cast<std::size_t>(cs.jobb.at(i)), egyik, masik, cs.ok.at(i));
+      egyenlove_tesz(static_cast<std::size_t>(cs.jobb[i]), egyik, masik, cs.ok[i]);
     }
   }
 
@@ -366,7 +483,7 @@ class motor {
 
   // Whether row l's left-side classes for group g are those of the last `rovid_kulcs`.
   bool gyokerei(std::int32_t g, std::int32_t l) {
-    const std::vector<std::int32_t>& bal = terv_.csoportok.at(static_cast<std::size_t>(g)).bal;
+    const std::span<const std::int32_t> bal = terv_.csoportok.at(static_cast<std::size_t>(g)).bal;
     for (std::size_t i = 0; i < bal.size(); ++i) {
       ++lepesek_;
       if (osztalyok_.gyoker(l, static_cast<std::size_t>(bal[i])) != gyokerek_[i]) return false;
@@ -399,15 +516,22 @@ class motor {
     std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
     std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
     if (kisebb == nagyobb) return;  // already one symbol: nothing is queued or done
+    ++osszevonasok_;
     if (naplo_ != nullptr) naplo_->push_back({ok, egyik, masik, szam32(c)});
-    if (osztalyok_.meret(kisebb, c) > osztalyok_.meret(nagyobb, c)) std::swap(kisebb, nagyobb);
+    // Each size is a lookup in the sparse cells: read once, they hold until the merge below.
+    std::int32_t kisebb_meret = osztalyok_.meret(kisebb, c);
+    std::int32_t nagyobb_meret = osztalyok_.meret(nagyobb, c);
+    if (kisebb_meret > nagyobb_meret) {
+      std::swap(kisebb, nagyobb);
+      std::swap(kisebb_meret, nagyobb_meret);
+    }
     // The group whose left side is this column alone now has the two rows in one block.
     const std::int32_t egyedul = terv_.egyedul_bal(c);
     if (egyedul >= 0) teendok_.push_back({egyedul, kisebb, nagyobb});
     const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
     const std::span<const std::int32_t> rovidek = terv_.rovid_szerint(c);
     if (csoportok.empty() && rovidek.empty()) {
-      osztalyok_.egyesit(kisebb, nagyobb, c);
+      egyesit(kisebb, nagyobb, c);
       return;
     }
     // Groups with a short left side keep no state per row: the blocks of the smaller class's
@@ -416,8 +540,8 @@ class motor {
     // row that counts is in the block of its classes, so the blocks found through the smaller
     // class's rows are all that move; the rows found without a block belong to one found before.
     rovid_vissza_.clear();
-    const bool volt_blokk = osztalyok_.meret(kisebb, c) > 1;
-    const bool nagyobb_uj = osztalyok_.meret(nagyobb, c) == 1;
+    const bool volt_blokk = kisebb_meret > 1;
+    const bool nagyobb_uj = nagyobb_meret == 1;
     if (volt_blokk && !rovidek.empty()) {
       std::int32_t tag = kisebb;
       do {
@@ -432,8 +556,8 @@ class motor {
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);
     }
-    const bool kisebb_egyedul = osztalyok_.meret(kisebb, c) == 1;
-    const bool nagyobb_egyedul = osztalyok_.meret(nagyobb, c) == 1;
+    const bool kisebb_egyedul = kisebb_meret == 1;
+    const bool nagyobb_egyedul = nagyobb_meret == 1;
     const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
     ujrak_.clear();
     std::int32_t tag = kisebb;
@@ -469,7 +593,7 @@ class motor {
         }
       }
     }
-    osztalyok_.egyesit(kisebb, nagyobb, c);
+    egyesit(kisebb, nagyobb, c);
     for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
     // A row whose class here was alone may count now.
     for (const std::int32_t g : rovidek) {
@@ -490,6 +614,10 @@ class motor {
   oszlop_osztalyok osztalyok_;
   std::vector<osszevonas>* naplo_;
   std::uint64_t mag_;
+  bool megall_;
+  bool kesz_ = false;  // a row became all "a" and the chase is to stop there
+  // Per row, its header columns whose class holds "a".
+  std::vector<std::int32_t> a_db_;
   // Per (group, row): >= 0, the row counts: a leader links to itself, another member to the
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
@@ -502,60 +630,25 @@ class motor {
   std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;  // (group, leader)
   std::vector<std::int32_t> gyokerek_;
   std::uint64_t lepesek_ = 0;
+  std::uint64_t osszevonasok_ = 0;
 };
 
-}  // namespace
-
-hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
-                        const std::vector<std::string>& fejlec, tablazat t,
-                        std::vector<osszevonas>* naplo, bool kulso_ertekek) {
-  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, t, naplo);
-  m.hajsza();
-  hajsza_eredmeny e;
-  e.oszlopok = terv.oszlopok;
-  e.lepesek = m.lepesek();
-  for (std::size_t r = 0; r < t.size() && e.mind_a_sor < 0; ++r) {
-    if (m.mind_a_sor(szam32(r))) e.mind_a_sor = szam32(r);
-  }
-  if (kulso_ertekek) e.kulso_ertekek = m.kulso_ertekek();
-  m.kiir(t);
-  e.vegso = std::move(t);
-  return e;
-}
-
-tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
-                             const std::vector<std::string>& fejlec, tablazat t) {
-  return hajszol(fuggosegek, fejlec, std::move(t), nullptr).vegso;
-}
-
-std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
-                           const std::vector<fuggoseg>& fuggosegek) {
-  const std::size_t sorok = semak.size();
-  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  const bool hosszu =
-      std::any_of(terv.csoportok.begin(), terv.csoportok.end(),
-                  [](const fuggoseg_csoport& cs) { return cs.bal.size() > kRovid; });
-  // The rows holding each header name, counted once per schema, for the groups that keep state.
-  std::vector<std::int32_t> a_meret;
-  if (hosszu) {
-    a_meret.assign(fejlec.size(), 0);
-    std::vector<std::size_t> utolso(fejlec.size(), 0);
-    const nev_index index(fejlec);
-    for (std::size_t i = 0; i < sorok; ++i) {
-      for (const std::string& nev : semak.at(i)) {
-        const std::size_t j = index.keres(nev);
-        if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
-        utolso.at(j) = i + 1;
-        ++a_meret.at(j);
-      }
-    }
-  }
-  // The tableau (12 bytes a cell and a row's own vector), the classes (13 bytes a cell), and the
-  // (group, row) pairs: 12 bytes each in plain arrays, 48 in the table (half full), where the
-  // rows of the "a" classes start.
-  std::size_t b = szoroz(szoroz(sorok, fejlec.size()), sizeof(elem) + 13);
-  b = osszead(b, szoroz(sorok, sizeof(sor_t)));
+// The bytes the chase takes at its start. An "a" cell: 4 bytes of the start list, and its
+// stored cell (or every header cell, where they are all stored). A row: its start and its count of
+// "a" cells; a column: its first "a" row, its count and the reader's mark. The (group, row) pairs:
+// 12 bytes each in plain arrays, 48 in the table (half full), where the rows of the "a" classes
+// start.
+std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
+                            const hajsza_terv& terv) {
+  const std::size_t sorok = k.sorok();
+  std::vector<std::int32_t> a_meret(fejlec_oszlopok, 0);
+  for (const std::int32_t c : k.oszlopok) ++a_meret.at(static_cast<std::size_t>(c));
+  std::size_t b = szoroz(k.oszlopok.size(), 4);
+  b = osszead(b, oszlop_osztalyok::suru(sorok, fejlec_oszlopok, k.oszlopok.size())
+                     ? szoroz(szoroz(sorok, fejlec_oszlopok), oszlop_osztalyok::kCellaBajt)
+                     : szoroz(k.oszlopok.size(), oszlop_osztalyok::kRitkaCellaBajt));
+  b = osszead(b, szoroz(sorok, 12));
+  b = osszead(b, szoroz(fejlec_oszlopok, 16));
   for (const fuggoseg_csoport& cs : terv.csoportok) {
     if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
     if (suru_csoport(cs.bal, a_meret, sorok)) {
@@ -570,6 +663,64 @@ std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std
     }
   }
   return b;
+}
+
+}  // namespace
+
+hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
+                        const std::vector<std::string>& fejlec, tablazat t,
+                        std::vector<osszevonas>* naplo, bool kulso_ertekek, bool ritka) {
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  motor m(terv, tablazatbol(t, fejlec.size()), naplo, false, ritka);
+  m.hajsza();
+  hajsza_eredmeny e;
+  e.oszlopok = terv.oszlopok;
+  e.lepesek = m.lepesek();
+  e.osszevonasok = m.osszevonasok();
+  e.mind_a_sor = m.mind_a_sor();
+  if (kulso_ertekek) e.kulso_ertekek = m.kulso_ertekek();
+  m.kiir(t);
+  e.vegso = std::move(t);
+  return e;
+}
+
+hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
+                              const std::vector<sema>& semak,
+                              const std::vector<std::string>& fejlec, bool megall, bool ritka) {
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  motor m(terv, semakbol(semak, fejlec), nullptr, megall, ritka);
+  m.hajsza();
+  hajsza_eredmeny e;
+  e.oszlopok = terv.oszlopok;
+  e.lepesek = m.lepesek();
+  e.osszevonasok = m.osszevonasok();
+  e.mind_a_sor = m.mind_a_sor();
+  return e;
+}
+
+bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
+                       const std::vector<std::string>& fejlec) {
+  return hajszol_semak(fuggosegek, semak, fejlec, true).mind_a_sor >= 0;
+}
+
+bool vesztesegmentes_e(const tomor_bemenet& be, std::size_t memoria) {
+  tomor_fejlec f = tomor_semak(be);
+  const hajsza_terv terv = terv_keszit(be, f.oszlop, f.oszlopok);
+  f.oszlop = {};
+  if (memoria_becsles(f.a, f.oszlopok, terv) > memoria) throw std::bad_alloc();
+  motor m(terv, f.a, nullptr, true);
+  m.hajsza();
+  return m.mind_a_sor() >= 0;
+}
+
+tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
+                             const std::vector<std::string>& fejlec, tablazat t) {
+  return hajszol(fuggosegek, fejlec, std::move(t), nullptr).vegso;
+}
+
+std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
+                           const std::vector<fuggoseg>& fuggosegek) {
+  return memoria_becsles(semakbol(semak, fejlec), fejlec.size(), terv_keszit(fuggosegek, fejlec));
 }
 
 }  // namespace lossless

@@ -21,18 +21,30 @@ struct osszevonas {
 };
 
 struct hajsza_eredmeny {
-  tablazat vegso;                // the header's columns only
-  std::size_t oszlopok = 0;      // the chase's columns: the header's, then one per outside name
-  std::int32_t mind_a_sor = -1;  // the lowest row that holds "a" in every header column, or -1
-  std::uint64_t lepesek = 0;     // the engine's elementary steps, for tests of its cost
+  tablazat vegso;                  // the header's columns only
+  std::size_t oszlopok = 0;        // the chase's columns: the header's, then one per outside name
+  std::int32_t mind_a_sor = -1;    // the lowest row that holds "a" in every header column, or -1
+  std::uint64_t lepesek = 0;       // the engine's elementary steps, for tests of its cost
+  std::uint64_t osszevonasok = 0;  // the merges made: two classes of one column became one
   // On request, row by row, the final value of every column outside the header: the lowest
   // row (1-based) of the cell's class; columns that the chase leaves out keep each row's own.
   std::vector<std::int32_t> kulso_ertekek;
 };
 
 // Logs every merge into `naplo` unless it is null; the log costs nothing when not asked for.
+// `ritka` stores the header's cells sparsely however dense they are, so that tests reach that
+// form on small inputs; the results are the same.
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec, tablazat t,
-                        std::vector<osszevonas>* naplo, bool kulso_ertekek = false);
+                        std::vector<osszevonas>* naplo, bool kulso_ertekek = false,
+                        bool ritka = false);
+
+// The chase straight from the schemas, with no tableau of rows x columns: only `oszlopok`,
+// `mind_a_sor` and `lepesek` are filled. With `megall` it stops at the first row that becomes
+// all "a" (the verdict cannot change after it), and `mind_a_sor` is that row, not the lowest.
+hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
+                              const std::vector<sema>& semak,
+                              const std::vector<std::string>& fejlec, bool megall,
+                              bool ritka = false);
 
 }  // namespace lossless

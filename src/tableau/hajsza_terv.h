@@ -17,19 +17,32 @@
 #include <vector>
 
 #include "tableau/tableau.h"
+#include "tableau/tomor.h"
 
 namespace lossless {
 
+// Views into the plan's flat arrays: a group costs no allocation of its own, so 250,000
+// dependency lines of two names cost a few bytes each beyond their input.
 struct fuggoseg_csoport {
-  std::vector<std::int32_t> bal;   // the left-side columns, ascending, each once
-  std::vector<std::int32_t> jobb;  // the right-side columns not on the left, ascending, each once
-  std::vector<std::int32_t> ok;    // for each of `jobb`, the first dependency that names it
+  std::span<const std::int32_t> bal;   // the left-side columns, ascending, each once
+  std::span<const std::int32_t> jobb;  // the right-side columns not on the left, ascending
+  std::span<const std::int32_t> ok;    // for each of `jobb`, the first dependency that names it
 };
 
 struct hajsza_terv {
+  hajsza_terv() = default;
+  // The groups view the plan's own arrays: a copy would view the original's, a move keeps them.
+  hajsza_terv(const hajsza_terv&) = delete;
+  hajsza_terv& operator=(const hajsza_terv&) = delete;
+  hajsza_terv(hajsza_terv&&) = default;
+  hajsza_terv& operator=(hajsza_terv&&) = default;
+
   std::size_t fejlec_oszlopok = 0;  // the header's columns come first
   std::size_t oszlopok = 0;         // then one column per name outside the header
   std::vector<fuggoseg_csoport> csoportok;
+  std::vector<std::int32_t> bal_elemek;   // the groups' left sides, one after another
+  std::vector<std::int32_t> jobb_elemek;  // their right sides
+  std::vector<std::int32_t> ok_elemek;    // and the dependency behind each right-side column
   // Per column, the groups with it on the left: the one whose left side is that column alone
   // (there is at most one) or -1; those of at most kRovid columns; the longer ones.
   std::int32_t egyedul_bal(std::size_t c) const { return egyedul_.empty() ? -1 : egyedul_.at(c); }
@@ -58,5 +71,10 @@ inline constexpr std::size_t kRovid = 4;
 
 hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
                         const std::vector<std::string>& fejlec);
+
+// The same from the compact input: `oszlop` maps each name number to its header column or -1,
+// and gets the columns of names outside the header, numbered as the other form numbers them.
+hajsza_terv terv_keszit(const tomor_bemenet& be, std::vector<std::int32_t>& oszlop,
+                        std::size_t fejlec_oszlopok);
 
 }  // namespace lossless

@@ -1,7 +1,7 @@
+// The sparse symbol classes: cells stored on first touch, linked by their numbers.
 #include "tableau/oszlop_osztalyok.h"
 
 #include <limits>
-#include <new>
 #include <utility>
 
 #include "tableau/siphash.h"
@@ -9,107 +9,138 @@
 
 namespace lossless {
 
-namespace {
-
-// Rows times columns; a product beyond the address space cannot be allocated either.
-std::size_t cellak_szama(std::size_t sorok, std::size_t oszlopok) {
-  if (oszlopok != 0 && sorok > std::numeric_limits<std::size_t>::max() / oszlopok) {
-    throw std::bad_alloc();
+oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t fejlec_oszlopok,
+                                   std::size_t a_cellak, bool ritka)
+    : sorok_(sorok), fejlec_(fejlec_oszlopok), mag_(futasi_kulcs().k0) {
+  rekeszek_.resize(16);
+  tiltott_ = ritka;
+  if (!ritka && suru(sorok, fejlec_oszlopok, a_cellak)) {
+    suru_ = fejlec_oszlopok;
+    cellak_.reserve(sorok * fejlec_oszlopok);
+    for (std::size_t r = 0; r < sorok; ++r) {
+      const std::int32_t sor = szam32(r);
+      for (std::size_t c = 0; c < fejlec_oszlopok; ++c) {
+        const std::int32_t i = szam32(cellak_.size());
+        cellak_.push_back(cella{i, i, 1, sor, 0});
+      }
+    }
+    return;
   }
-  return sorok * oszlopok;
+  std::size_t meret = 16;
+  while (meret < 2 * a_cellak) meret *= 2;
+  rekeszek_.resize(meret);
+  cellak_.reserve(a_cellak);
 }
 
-}  // namespace
-
-oszlop_osztalyok::oszlop_osztalyok(std::size_t sorok, std::size_t fejlec_oszlopok)
-    : sorok_(sorok),
-      oszlopok_(fejlec_oszlopok),
-      cellak_(cellak_szama(sorok, fejlec_oszlopok)),
-      kovetkezo_(cellak_.size()),
-      a_(cellak_.size(), 0),
-      mag_(futasi_kulcs().k0) {
-  for (std::size_t r = 0; r < sorok; ++r) {
-    const std::int32_t sor = szam32(r);
-    for (std::size_t c = 0; c < fejlec_oszlopok; ++c) {
-      cellak_.at(hely(sor, c)) = cella{sor, 1};
-      kovetkezo_.at(hely(sor, c)) = sor;
-    }
-  }
+bool oszlop_osztalyok::suru(std::size_t sorok, std::size_t fejlec_oszlopok, std::size_t a_cellak) {
+  // Cell numbers are 32 bits, and cells that merges store come after the header's.
+  const std::size_t hatar = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) / 2;
+  return fejlec_oszlopok != 0 && sorok <= hatar / fejlec_oszlopok &&
+         sorok * fejlec_oszlopok <= kSuruseg * a_cellak;
 }
 
 std::int32_t oszlop_osztalyok::gyoker(std::int32_t sor, std::size_t oszlop) {
-  if (oszlop >= oszlopok_) {
-    for (;;) {
-      const std::size_t i = ritka_hely(ritka_kulcs(sor, oszlop));
-      if (ritkak_.at(i).kulcs == kUres || ritkak_.at(i).szulo == sor) return sor;
-      sor = ritkak_.at(i).szulo;
-    }
-  }
+  std::int32_t i = keres(sor, oszlop);
+  if (i < 0) return sor;
   // Path halving: every other link on the way up skips a level.
   for (;;) {
-    std::int32_t& szulo = cellak_.at(hely(sor, oszlop)).szulo;
-    if (szulo == sor) return sor;
-    const std::int32_t nagyszulo = cellak_.at(hely(szulo, oszlop)).szulo;
-    szulo = nagyszulo;
-    sor = nagyszulo;
+    cella& x = cellak_[static_cast<std::size_t>(i)];
+    if (x.szulo == i) return x.sor;
+    const std::int32_t nagyszulo = cellak_[static_cast<std::size_t>(x.szulo)].szulo;
+    x.szulo = nagyszulo;
+    i = nagyszulo;
   }
 }
 
 void oszlop_osztalyok::egyesit(std::int32_t kisebb, std::int32_t nagyobb, std::size_t oszlop) {
-  if (oszlop >= oszlopok_) {
-    ritka(kisebb, oszlop);
-    ritka(nagyobb, oszlop);  // may move the table: both are looked up again below
-    ritka_cella& k = ritka(kisebb, oszlop);
-    const std::int32_t k_meret = k.meret;
-    k.szulo = nagyobb;
-    std::int32_t k_kov = k.kovetkezo;
-    ritka_cella& n = ritka(nagyobb, oszlop);
-    n.meret += k_meret;
-    std::swap(k_kov, n.kovetkezo);
-    ritka(kisebb, oszlop).kovetkezo = k_kov;
-    return;
-  }
-  cellak_.at(hely(kisebb, oszlop)).szulo = nagyobb;
-  cellak_.at(hely(nagyobb, oszlop)).meret += cellak_.at(hely(kisebb, oszlop)).meret;
-  if (van_a(kisebb, oszlop)) a_jelol(nagyobb, oszlop);
+  letrehoz(kisebb, oszlop);
+  letrehoz(nagyobb, oszlop);  // may turn the cells dense: both are looked up again
+  const auto k = static_cast<std::size_t>(keres(kisebb, oszlop));
+  const auto n = static_cast<std::size_t>(keres(nagyobb, oszlop));
+  cella& kc = cellak_[k];
+  cella& nc = cellak_[n];
+  kc.szulo = static_cast<std::int32_t>(n);
+  nc.meret += kc.meret;
+  if (kc.a != 0) nc.a = 1;
   // Swapping the successors of one member of each ring splices the two rings into one.
-  std::swap(kovetkezo_.at(hely(kisebb, oszlop)), kovetkezo_.at(hely(nagyobb, oszlop)));
+  std::swap(kc.kovetkezo, nc.kovetkezo);
 }
 
-std::size_t oszlop_osztalyok::ritka_hely(std::uint64_t kulcs) const {
-  const std::size_t maszk = ritkak_.size() - 1;
-  for (auto i = static_cast<std::size_t>(kever(kulcs ^ mag_) & maszk);; i = (i + 1) & maszk) {
-    const std::uint64_t k = ritkak_.at(i).kulcs;
-    if (k == kulcs || k == kUres) return i;
+std::size_t oszlop_osztalyok::hely(std::uint64_t k) const {
+  const std::size_t maszk = rekeszek_.size() - 1;
+  for (auto i = static_cast<std::size_t>(kever(k ^ mag_) & maszk);; i = (i + 1) & maszk) {
+    const std::uint64_t x = rekeszek_[i].kulcs;
+    if (x == k || x == kUres) return i;
   }
 }
 
-oszlop_osztalyok::ritka_cella& oszlop_osztalyok::ritka(std::int32_t sor, std::size_t oszlop) {
-  const std::uint64_t kulcs = ritka_kulcs(sor, oszlop);
-  std::size_t i = ritka_hely(kulcs);
-  if (ritkak_.at(i).kulcs == kUres) {
-    if (2 * (ritka_db_ + 1) > ritkak_.size()) {
-      std::vector<ritka_cella> regi(2 * ritkak_.size());
-      std::swap(regi, ritkak_);
-      for (const ritka_cella& r : regi) {
-        if (r.kulcs != kUres) ritkak_.at(ritka_hely(r.kulcs)) = r;
-      }
-      i = ritka_hely(kulcs);
+std::int32_t oszlop_osztalyok::letrehoz(std::int32_t sor, std::size_t oszlop) {
+  if (oszlop < suru_) return keres(sor, oszlop);
+  const std::uint64_t k = kulcs(sor, oszlop);
+  std::size_t i = hely(k);
+  if (rekeszek_[i].kulcs != kUres) return rekeszek_[i].cella;
+  if (oszlop < fejlec_ && !tiltott_ && suru(sorok_, fejlec_, fejlec_cellak_ + 1)) {
+    // The merges have stored enough of the header's cells that storing them all is cheaper.
+    suruve();
+    return keres(sor, oszlop);
+  }
+  if (oszlop < fejlec_) ++fejlec_cellak_;
+  if (2 * (cellak_.size() - sorok_ * suru_ + 1) > rekeszek_.size()) {
+    novel();
+    i = hely(k);
+  }
+  const std::int32_t uj = szam32(cellak_.size());
+  rekeszek_[i] = rekesz{k, uj};
+  cellak_.push_back(cella{uj, uj, 1, sor, 0});
+  return uj;
+}
+
+void oszlop_osztalyok::suruve() {
+  const std::size_t h = fejlec_;
+  std::vector<cella> uj;
+  uj.reserve(sorok_ * h + (cellak_.size() - fejlec_cellak_));
+  for (std::size_t r = 0; r < sorok_; ++r) {
+    const std::int32_t sor = szam32(r);
+    for (std::size_t c = 0; c < h; ++c) {
+      const std::int32_t i = szam32(uj.size());
+      uj.push_back(cella{i, i, 1, sor, 0});
     }
-    ritkak_.at(i) = ritka_cella{kulcs, sor, 1, sor};
-    ++ritka_db_;
   }
-  return ritkak_.at(i);
+  // Each stored cell's new number: its place in the rows, or after them for outside columns.
+  std::vector<std::int32_t> uj_szam(cellak_.size(), -1);
+  std::vector<rekesz> kulsok;
+  for (const rekesz& r : rekeszek_) {
+    if (r.kulcs == kUres) continue;
+    const auto c = static_cast<std::size_t>(r.kulcs / sorok_);
+    const auto sor = static_cast<std::size_t>(r.kulcs % sorok_);
+    if (c < h) {
+      uj_szam[static_cast<std::size_t>(r.cella)] = szam32(sor * h + c);
+    } else {
+      uj_szam[static_cast<std::size_t>(r.cella)] = szam32(uj.size());
+      uj.push_back(cella{});
+      kulsok.push_back(rekesz{r.kulcs, uj_szam[static_cast<std::size_t>(r.cella)]});
+    }
+  }
+  for (std::size_t i = 0; i < cellak_.size(); ++i) {
+    cella x = cellak_[i];
+    x.szulo = uj_szam[static_cast<std::size_t>(x.szulo)];
+    x.kovetkezo = uj_szam[static_cast<std::size_t>(x.kovetkezo)];
+    uj[static_cast<std::size_t>(uj_szam[i])] = x;
+  }
+  cellak_ = std::move(uj);
+  suru_ = h;
+  std::size_t meret = 16;
+  while (meret < 2 * (kulsok.size() + 1)) meret *= 2;
+  rekeszek_.assign(meret, rekesz{});
+  for (const rekesz& r : kulsok) rekeszek_[hely(r.kulcs)] = r;
 }
 
-std::int32_t oszlop_osztalyok::ritka_meret(std::int32_t sor, std::size_t oszlop) const {
-  const ritka_cella& r = ritkak_.at(ritka_hely(ritka_kulcs(sor, oszlop)));
-  return r.kulcs == kUres ? 1 : r.meret;
-}
-
-std::int32_t oszlop_osztalyok::ritka_kovetkezo(std::int32_t sor, std::size_t oszlop) const {
-  const ritka_cella& r = ritkak_.at(ritka_hely(ritka_kulcs(sor, oszlop)));
-  return r.kulcs == kUres ? sor : r.kovetkezo;
+void oszlop_osztalyok::novel() {
+  std::vector<rekesz> regi(2 * rekeszek_.size());
+  std::swap(regi, rekeszek_);
+  for (const rekesz& r : regi) {
+    if (r.kulcs != kUres) rekeszek_[hely(r.kulcs)] = r;
+  }
 }
 
 }  // namespace lossless

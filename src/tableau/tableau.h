@@ -1,4 +1,4 @@
-// The lossless-join tableau test: its two records and its five functions.
+// The lossless-join tableau test: its two records and its six functions.
 //
 // This is the one header that the driver and the tests include. The core does no I/O: it takes
 // the parsed schemas and dependencies and answers with tableaux and a verdict.
@@ -51,8 +51,13 @@ bool vesztesegmentes(const tablazat& t);
 tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
                              const std::vector<std::string>& fejlec, tablazat t);
 
-// The bytes that building the tableau and chasing it will take at their peak, for refusing an
-// input that cannot fit before any of it is built.
+// The verdict of the chase, from the schemas and their header, without building the tableau:
+// it costs the input and the merges, and stops as soon as a row is all "a".
+bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
+                       const std::vector<std::string>& fejlec);
+
+// The bytes that `vesztesegmentes_e` will take at its start (the stored "a" cells and the
+// per-row and per-pair state), for refusing an input that cannot fit before any of it is built.
 std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek);
 

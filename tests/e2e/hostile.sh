@@ -162,15 +162,24 @@ case "$case_name" in
     [ -f out.txt ] && [ ! -s out.txt ] || fail "out.txt was not emptied"
     ;;
   tableau_larger_than_memory)
-    # 20,000 one-name schemas: a tableau of 4e8 cells, refused at once with the copy kept.
-    awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\n", i }' >wide.txt
-    start=$(date +%s)
-    console=$(ulimit -v 4000000 && "$exe" wide.txt out.txt 2>stderr.txt)
+    # 3,000 schemas of the same 1,000 names: three million "a" cells, more than 60 MB of address
+    # space holds beside the input; refused at once with the copy kept.
+    awk 'BEGIN { for (i = 0; i < 3000; i++) { for (j = 0; j < 1000; j++) printf "%sN%d", (j ? "," : ""), j; printf "\n" } }' >wide.txt
+    console=$(ulimit -v 60000 && "$exe" wide.txt out.txt 2>stderr.txt)
     status=$?
     expect 1 "Nincs eleg memoria!"
-    [ $(($(date +%s) - start)) -lt 5 ] || fail "took too long to refuse"
-    { awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\r\n", i }'; printf '\r\n'; } >copy.txt
+    { sed 's/$/\r/' wide.txt; printf '\r\n'; } >copy.txt
     cmp -s out.txt copy.txt || fail "the copy was not kept"
+    ;;
+  one_name_schemas_fit)
+    # 20,000 one-name schemas cost their names, not a 4e8-cell tableau: decided within 100 MB of
+    # address space.
+    awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\n", i }' >wide.txt
+    console=$(ulimit -v 100000 && "$exe" wide.txt out.txt 2>stderr.txt)
+    status=$?
+    expect 0 "Kesz!"
+    [ "$(tail -c 21 out.txt | od -An -c | tr -d ' \n')" = 'nemvesztes351gmentes\r\n' ] ||
+      fail "wrong verdict: $(tail -c 24 out.txt)"
     ;;
   outside_names_cost_nothing)
     # 10,000 schemas and 100,000 dependency lines with distinct names that no schema holds: a

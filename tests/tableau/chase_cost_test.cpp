@@ -1,8 +1,10 @@
 // The engine's cost, counted in elementary steps rather than timed: on inputs built against its
 // cost model, the steps stay within a constant times
 //   input names + rows x (header columns + distinct left-side names + right-side names) x log rows,
-// the bound argued at the top of chase.cpp. Quadratic re-reading of a left side, a queue of
-// already-satisfied equations or a table with long probe runs would break it as the sizes grow.
+// and, from the schemas alone on inputs whose left sides are few per column, within a constant
+// times (input names + merges) x log rows: the bounds argued at the top of chase.cpp. Quadratic
+// re-reading of a left side, a queue of already-satisfied equations, a table with long probe
+// runs or a pass over rows x columns would break them as the sizes grow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "support/tablak.h"
+#include "tableau/csaladok.h"
 #include "tableau/hajsza.h"
 #include "tableau/hajsza_terv.h"
 
@@ -79,28 +82,41 @@ struct koltseg {
   double korlat;
 };
 
+double nevek_szama(const bemenet& be) {
+  double n = 0;
+  for (const auto& s : be.semak) n += static_cast<double>(s.size());
+  for (const auto& f : be.fuggosegek) n += static_cast<double>(f.bal.size() + f.jobb.size());
+  return n;
+}
+
 koltseg mer(const bemenet& be) {
   const auto fejlec = fejlec_feltolt(be.semak);
   const hajsza_terv terv = terv_keszit(be.fuggosegek, fejlec);
-  double nevek_szama = 0;
-  for (const auto& s : be.semak) nevek_szama += static_cast<double>(s.size());
-  for (const auto& f : be.fuggosegek) {
-    nevek_szama += static_cast<double>(f.bal.size() + f.jobb.size());
-  }
+  const double nevek = nevek_szama(be);
   double oldalak = 0;
   for (const auto& cs : terv.csoportok)
     oldalak += static_cast<double>(cs.bal.size() + cs.jobb.size());
   const auto sorok = static_cast<double>(be.semak.size());
   const double log = 1 + std::log2(std::max(sorok, 2.0));
-  const double korlat = nevek_szama + sorok * (static_cast<double>(fejlec.size()) + oldalak) * log;
+  const double korlat = nevek + sorok * (static_cast<double>(fejlec.size()) + oldalak) * log;
   const hajsza_eredmeny e =
       hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), nullptr);
   return {static_cast<double>(e.lepesek), korlat};
 }
 
+// From the schemas alone, without the early stop: the input's names and the merges, times log.
+koltseg mer_ritka(const bemenet& be) {
+  const auto fejlec = fejlec_feltolt(be.semak);
+  const hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, false);
+  const double log = 1 + std::log2(std::max(static_cast<double>(be.semak.size()), 2.0));
+  return {static_cast<double>(e.lepesek),
+          (nevek_szama(be) + static_cast<double>(e.osszevonasok)) * log};
+}
+
 struct KoltsegEset {
   const char* nev;
   std::function<bemenet(std::size_t)> general;
+  bool ritka = false;  // measured from the schemas alone against (names + merges) x log rows
   friend void PrintTo(const KoltsegEset& e, std::ostream* os) { *os << e.nev; }
 };
 
@@ -111,7 +127,8 @@ TEST_P(Koltseg, StepsStayWithinTheBound) {
   double elozo = 0;
   for (const std::size_t n :
        {std::size_t{50}, std::size_t{100}, std::size_t{200}, std::size_t{400}, std::size_t{800}}) {
-    const koltseg k = mer(GetParam().general(n));
+    const bemenet be = GetParam().general(n);
+    const koltseg k = GetParam().ritka ? mer_ritka(be) : mer(be);
     EXPECT_LE(k.lepesek, kAllando * k.korlat) << "n = " << n;
     // Growth beyond the bound's own shows long before any constant is reached.
     const double arany = k.lepesek / k.korlat;
@@ -122,12 +139,27 @@ TEST_P(Koltseg, StepsStayWithinTheBound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alakok, Koltseg,
-                         ::testing::Values(KoltsegEset{"forditott", forditott},
-                                           KoltsegEset{"ismetelt", ismetelt},
-                                           KoltsegEset{"lanc", lanc},
-                                           KoltsegEset{"csillag", csillag}),
-                         [](const auto& eset) { return std::string(eset.param.nev); });
+INSTANTIATE_TEST_SUITE_P(
+    Alakok, Koltseg,
+    ::testing::Values(
+        KoltsegEset{"forditott", forditott}, KoltsegEset{"ismetelt", ismetelt},
+        KoltsegEset{"lanc", lanc}, KoltsegEset{"csillag", csillag},
+        KoltsegEset{"randfew",
+                    [](std::size_t n) {
+                      std::mt19937_64 gen(n);
+                      return teszt::randfew(n, 12, gen);
+                    }},
+        KoltsegEset{"lhsmerge", [](std::size_t n) { return teszt::lhsmerge(n, 8, 2); }},
+        KoltsegEset{"lhsmerge5", [](std::size_t n) { return teszt::lhsmerge(n, 8, 5); }},
+        KoltsegEset{"lhsdense",
+                    [](std::size_t n) {
+                      std::mt19937_64 gen(n);
+                      return teszt::lhsdense(n, 10, gen);
+                    }},
+        KoltsegEset{"lhsscan", [](std::size_t n) { return teszt::lhsscan(n, 8); }},
+        KoltsegEset{"ritka_lanc", lanc, true}, KoltsegEset{"ritka_csillag", csillag, true},
+        KoltsegEset{"egy_nev", teszt::egy_nev, true}, KoltsegEset{"ket_nev", teszt::ket_nev, true}),
+    [](const auto& eset) { return std::string(eset.param.nev); });
 
 }  // namespace
 }  // namespace lossless
