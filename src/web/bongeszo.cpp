@@ -8,6 +8,7 @@
 #include "certificate/tanusitvany.h"
 #include "driver/futtatas.h"
 #include "driver/uzenetek.h"
+#include "explain/becsles.h"
 #include "explain/magyarazat.h"
 #include "tableau/tableau.h"
 
@@ -23,13 +24,19 @@ class olvaso_puffer : public std::streambuf {
   }
 };
 
-// Reads the input as a run does; false when the chase would need more than `memoria` bytes.
-bool beolvas_ha_belefer(std::string_view be, std::size_t memoria, bemenet& adat) {
+// Reads the input as a run does; false when the request would need more than `memoria` bytes:
+// the chase alone for a verdict, the explanation's own estimate for a page, a text or a
+// certificate (they keep the final tableau whole, the chase does not).
+bool beolvas_ha_belefer(std::string_view be, std::size_t memoria, bemenet& adat,
+                        const magyarazo_mod* mod = nullptr) {
   olvaso_puffer puffer(be);
   std::istream folyam(&puffer);
   // An in-memory stream cannot fail before its end.
   beolvas(folyam, adat);
-  return hajsza_memoria(adat.semak, fejlec_feltolt(adat.semak), adat.fuggosegek) <= memoria;
+  const std::size_t kell =
+      mod != nullptr ? magyarazo_memoria(adat, *mod)
+                     : hajsza_memoria(adat.semak, fejlec_feltolt(adat.semak), adat.fuggosegek);
+  return kell <= memoria;
 }
 
 bongeszo_allapot itelet(bool vesztesegmentes) {
@@ -60,7 +67,8 @@ bongeszo_eredmeny dont(std::string_view be, std::size_t memoria) {
 bongeszo_eredmeny oldalt_ir(std::string_view be, nyelv ny, std::size_t memoria) {
   bongeszo_eredmeny e;
   bemenet adat;
-  if (!beolvas_ha_belefer(be, memoria, adat)) return e;
+  const magyarazo_mod mod = magyarazo_mod::oldal;
+  if (!beolvas_ha_belefer(be, memoria, adat, &mod)) return e;
   const magyarazat m = magyaraz(adat);
   e.allapot = itelet(m.ok.vesztesegmentes);
   e.tartalom = html_oldal(m, ny);
@@ -70,7 +78,8 @@ bongeszo_eredmeny oldalt_ir(std::string_view be, nyelv ny, std::size_t memoria) 
 bongeszo_eredmeny szoveget_ir(std::string_view be, nyelv ny, bool szines, std::size_t memoria) {
   bongeszo_eredmeny e;
   bemenet adat;
-  if (!beolvas_ha_belefer(be, memoria, adat)) return e;
+  const magyarazo_mod mod = magyarazo_mod::terminal;
+  if (!beolvas_ha_belefer(be, memoria, adat, &mod)) return e;
   const magyarazat m = magyaraz(adat);
   e.allapot = itelet(m.ok.vesztesegmentes);
   e.tartalom = szoveges(m, ny, szines);
@@ -80,7 +89,8 @@ bongeszo_eredmeny szoveget_ir(std::string_view be, nyelv ny, bool szines, std::s
 bongeszo_eredmeny tanusitvanyt_ir(std::string_view be, std::size_t memoria) {
   bongeszo_eredmeny e;
   bemenet adat;
-  if (!beolvas_ha_belefer(be, memoria, adat)) return e;
+  const magyarazo_mod mod = magyarazo_mod::tanusitvany;
+  if (!beolvas_ha_belefer(be, memoria, adat, &mod)) return e;
   std::ostringstream ki;
   e.allapot = itelet(tanusitvany_ir(adat, ki).vesztesegmentes);
   e.tartalom = std::move(ki).str();

@@ -210,10 +210,12 @@ const esetek = {
     }, nagy);
     await p.waitForFunction(() => document.getElementById('allapot').className === 'hiba',
                             { timeout: 30000 });
+    // The chase keeps only the "a" cells and decides at once; the explanation, which keeps the
+    // final tableau whole (10 GB), is refused before it is built.
     let a = await allas(p);
-    if (!a.allapot.startsWith('A bemenet túl nagy')) hiba(`the refusal reads "${a.allapot}"`);
-    if (a.itelet !== '') hiba(`a verdict is shown: "${a.itelet}"`);
-    if (!(await p.$eval('#letolt-kimenet', (el) => el.disabled))) hiba('a download is offered');
+    if (!a.allapot.startsWith('A magyarázat túl nagy')) hiba(`the refusal reads "${a.allapot}"`);
+    if (a.itelet !== 'Nem veszteségmentes') hiba(`the verdict reads: "${a.itelet}"`);
+    if (!(await p.$eval('#magyarazat', (el) => el.hidden))) hiba('an explanation shows');
     await gepel(p, 'A,B\nB->A\n');
     a = await allas(p);
     if (a.itelet !== 'Veszteségmentes' || a.allapot !== '') hiba(`then: ${JSON.stringify(a)}`);

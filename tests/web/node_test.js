@@ -109,9 +109,12 @@ const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
   fs.rmSync(munka, { recursive: true });
   if (golden_db < 20) hiba(`only ${golden_db} golden files found`);
 
-  // 20,000 one-name schemas would need 10 GB: refused by every call before anything is built.
+  // 20,000 one-name schemas: the chase keeps only their "a" cells and decides them at once, but
+  // the explanation and the certificate keep the final tableau whole (10 GB): those refuse
+  // before anything is built.
   const nagy = Buffer.from(Array.from({ length: 20000 }, (_, i) => `A${i}\n`).join(''));
-  for (const fv of ['dont', 'oldal', 'szoveg', 'tanusitvany']) {
+  if (m.dont(nagy).allapot !== 1) hiba('dont: 20,000 one-name schemas are not decided');
+  for (const fv of ['oldal', 'szoveg', 'tanusitvany']) {
     const e = m[fv](nagy, 'en');
     if (e.allapot !== 2 || e.tartalom.length !== 0) hiba(`${fv}: the oversized input was not refused`);
   }
