@@ -370,35 +370,11 @@ class ellenorzo {
     return e_;
   }
 
-  // The closure of `z` under every dependency, by plain passes until nothing is added.
-  std::vector<char> lezar(std::vector<char> z) const {
-    for (bool valtozott = true; valtozott;) {
-      valtozott = false;
-      for (const fuggoseg_oszlopai& f : k_.fuggosegek) {
-        const bool bal = std::all_of(f.bal.begin(), f.bal.end(), [&](std::int32_t c) {
-          return z.at(static_cast<std::size_t>(c)) != 0;
-        });
-        if (!bal) continue;
-        for (const std::int32_t c : f.jobb) {
-          if (!z.at(static_cast<std::size_t>(c))) {
-            z.at(static_cast<std::size_t>(c)) = 1;
-            valtozott = true;
-          }
-        }
-      }
-    }
-    return z;
-  }
-  // (z n Ri)+ n Ri for component i.
-  std::vector<char> komponens_lezaras(const std::vector<char>& z, std::size_t i) const {
-    std::vector<char> m(k_.oszlopok, 0);
-    for (const std::int32_t c : k_.semak.at(i))
-      m.at(static_cast<std::size_t>(c)) = z.at(static_cast<std::size_t>(c));
-    const std::vector<char> le = lezar(m);
-    std::vector<char> ki(k_.oszlopok, 0);
-    for (const std::int32_t c : k_.semak.at(i))
-      ki.at(static_cast<std::size_t>(c)) = le.at(static_cast<std::size_t>(c));
-    return ki;
+  // (z n Ri)+ n Ri for component i, by the checker's counter closure, remembered.
+  szavak komponens_lezaras(const szavak& z, std::size_t i) {
+    const szavak& r = sema_szavak_.at(i);
+    const szavak le = lezaro_->emlekezve({z[0] & r[0], z[1] & r[1]});
+    return {le[0] & r[0], le[1] & r[1]};
   }
 
   // Within the size limit, one line per dependency on whether the decomposition preserves it;
@@ -406,6 +382,10 @@ class ellenorzo {
   bool megorzes_ellenoriz() {
     const bool kicsi = sorok_ >= 1 && korlaton_belul(k_);
     const std::size_t lista = std::max(sorok_, k_.oszlopok);
+    if (kicsi) {
+      lezaro_.emplace(k_);
+      for (const std::vector<std::int32_t>& r : k_.semak) sema_szavak_.push_back(szavakka(r));
+    }
     for (std::size_t d = 0; kicsi && d < k_.fuggosegek.size(); ++d) {
       std::optional<json> j = kovetkezo(kAlapHossz + kSzamHossz * lista);
       if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik), false;
@@ -423,44 +403,53 @@ class ellenorzo {
         return false;
       }
       const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
+      if (!csak_sajat_mezok(*j, megorzott->get<bool>() ? "preserved" : "lost")) {
+        return hiba(tanusitvany_hiba::tervezes_hibas, "unknown_field");
+      }
       const char* mezo = megorzott->get<bool>() ? "via" : "closed";
       const auto elemek = j->find(mezo);
       if (elemek == j->end() || !elemek->is_array())
         return hiba(tanusitvany_hiba::hianyzo_mezo, mezo);
-      std::vector<char> z(k_.oszlopok, 0);
+      const auto benne = [](const szavak& x, std::size_t c) {
+        return ((x.at(c >> 6) >> (c & 63)) & 1) != 0;
+      };
+      const szavak bal = szavakka(f.bal);
+      const szavak jobb = szavakka(f.jobb);
+      szavak z{0, 0};
       if (megorzott->get<bool>()) {
-        for (const std::int32_t c : f.bal) z.at(static_cast<std::size_t>(c)) = 1;
+        z = bal;
+        // Each link of the chain must add a column, as the writer's do: so a chain has at most
+        // one link a column, and a list padded with links that add nothing cannot multiply the
+        // work.
         for (const json& v : *elemek) {
           const auto i = szam(v, "via", 1, static_cast<std::int64_t>(sorok_));
           if (!i) return false;
-          const std::vector<char> uj = komponens_lezaras(z, static_cast<std::size_t>(*i - 1));
-          for (std::size_t c = 0; c < z.size(); ++c)
-            z.at(c) = static_cast<char>(z.at(c) | uj.at(c));
+          const szavak uj = komponens_lezaras(z, static_cast<std::size_t>(*i - 1));
+          if ((uj[0] & ~z[0]) == 0 && (uj[1] & ~z[1]) == 0)
+            return hiba(tanusitvany_hiba::tervezes_hibas, "via_adds_nothing", *i);
+          z = {z[0] | uj[0], z[1] | uj[1]};
         }
-        for (const std::int32_t c : f.jobb) {
-          if (!z.at(static_cast<std::size_t>(c))) return hiba(tanusitvany_hiba::nem_eri_el);
-        }
+        if ((jobb[0] & ~z[0]) != 0 || (jobb[1] & ~z[1]) != 0)
+          return hiba(tanusitvany_hiba::nem_eri_el);
         continue;
       }
       for (const json& v : *elemek) {
         const auto c = szam(v, "closed", 1, static_cast<std::int64_t>(k_.oszlopok));
         if (!c) return false;
-        z.at(static_cast<std::size_t>(*c - 1)) = 1;
+        const auto o = static_cast<std::size_t>(*c - 1);
+        z.at(o >> 6) |= std::uint64_t{1} << (o & 63);
       }
       for (const std::int32_t c : f.bal) {
-        if (!z.at(static_cast<std::size_t>(c)))
+        if (!benne(z, static_cast<std::size_t>(c)))
           return hiba(tanusitvany_hiba::bal_nincs_benne, {}, c + 1);
       }
-      if (std::all_of(f.jobb.begin(), f.jobb.end(),
-                      [&](std::int32_t c) { return z.at(static_cast<std::size_t>(c)) != 0; })) {
+      if ((jobb[0] & ~z[0]) == 0 && (jobb[1] & ~z[1]) == 0) {
         return hiba(tanusitvany_hiba::jobb_benne);
       }
       for (std::size_t i = 0; i < sorok_; ++i) {
-        const std::vector<char> uj = komponens_lezaras(z, i);
-        for (std::size_t c = 0; c < z.size(); ++c) {
-          if (uj.at(c) && !z.at(c))
-            return hiba(tanusitvany_hiba::nem_zart, {}, static_cast<std::int64_t>(i + 1));
-        }
+        const szavak uj = komponens_lezaras(z, i);
+        if ((uj[0] & ~z[0]) != 0 || (uj[1] & ~z[1]) != 0)
+          return hiba(tanusitvany_hiba::nem_zart, {}, static_cast<std::int64_t>(i + 1));
       }
     }
     if (kicsi && verzio_ == 2) return tervezes_ellenoriz();
@@ -493,6 +482,8 @@ class ellenorzo {
   tanusitvany_ellenorzes e_;
   std::vector<std::vector<std::int32_t>> uf_;
   std::vector<char> puffer_;  // one line, up to its kind's length
+  std::optional<lezaro> lezaro_;
+  std::vector<szavak> sema_szavak_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Writing the certificate's design lines from the design answers.
+// Writing the certificate's design lines from the design answers, claiming no form that the
+// checker could not decide.
 #include "certificate/megorzes.h"
 #include "certificate/tervezes_tanu.h"
 #include "design/tervezes.h"
@@ -41,10 +42,14 @@ void tervezes_sorok_ir(std::ostream& ki, const oszlop_kiosztas& k) {
     ki << "}\n";
   }
   ki << R"({"keys_complete":)" << (t.kulcsok.tobb_van ? "false" : "true") << "}\n";
+  // A form the checker cannot decide within its limit is not claimed: the line says undecided.
+  const std::vector<char> ellenorizheto = formak_ellenorizhetok(k);
   for (std::size_t i = 0; i < t.komponensek.size(); ++i) {
     const komponens_elemzes& e = t.komponensek.at(i);
-    ki << R"({"component":)" << i + 1 << R"(,"form":")" << forma_nev(e.forma) << '"';
-    if (e.van_tanu) {
+    const bool allit = ellenorizheto.at(i) != 0;
+    ki << R"({"component":)" << i + 1 << R"(,"form":")"
+       << forma_nev(allit ? e.forma : normal_forma::eldontetlen) << '"';
+    if (e.van_tanu && allit) {
       ki << R"(,"fails":")" << forma_nev(e.tanu.elbukott) << R"(","lhs":)";
       lista(ki, e.tanu.bal);
       ki << R"(,"rhs":)" << e.tanu.jobb + 1;

@@ -421,6 +421,16 @@ std::string tervezes_hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
        "a(z) {1}. komponens 2NF-tanújának kulcsa nem kulcs, vagy a bal oldal nem valódi része",
        "the key of component {1}'s 2NF witness is no key of it, or the left side is not a "
        "proper part of it"},
+      {"form_false", "a(z) {1}. komponens nem ebben a normálformában van",
+       "component {1} is not in the normal form claimed"},
+      {"witness_prime", "a(z) {1}. komponens tanújának jobb oldala prím (egy kulcs része)",
+       "the right side of component {1}'s witness is prime (part of a key)"},
+      {"not_verifiable", "a(z) {1}. komponens normálformája a korláton belül nem ellenőrizhető",
+       "component {1}'s normal form is not verifiable within the limit"},
+      {"unknown_field", "a sorban a fajtájának nem való mező van",
+       "the line holds a field that its kind does not have"},
+      {"via_adds_nothing", "a lánc {1}. komponense nem ad hozzá semmit",
+       "component {1} of the chain adds nothing"},
   };
   for (const ok& o : okok) {
     if (e.reszlet != o.kod) continue;

@@ -197,8 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                   H::rossz_sorszam, 4},
         Hamisitas{"megorzes_nincs_mezo", kPelda, csere(kJo, "\"preserved\":false,", ""),
                   H::hianyzo_mezo, 4, "preserved"},
-        Hamisitas{"lanc_nem_er_el", kPelda, csere(kJo, "\"via\":[2]", "\"via\":[1,3]"),
-                  H::nem_eri_el, 5},
+        Hamisitas{"lanc_nem_er_el", kPelda, csere(kJo, "\"via\":[2]", "\"via\":[]"), H::nem_eri_el,
+                  5},
+        // Component 1 adds nothing to {B}: a link that adds nothing is refused at once.
+        Hamisitas{"lanc_ures_lancszem", kPelda, csere(kJo, "\"via\":[2]", "\"via\":[1,3]"),
+                  H::tervezes_hibas, 5, "via_adds_nothing", 1},
         Hamisitas{"lanc_rossz_komponens", kPelda, csere(kJo, "\"via\":[2]", "\"via\":[4]"),
                   H::tartomanyon_kivul, 5, "via"},
         Hamisitas{"zart_bal_nelkul", kPelda, csere(kJo, "\"closed\":[1]", "\"closed\":[2]"),
@@ -207,10 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                   H::jobb_benne, 4},
         Hamisitas{"nem_zart", kPelda, csere(kJo, "\"closed\":[1]", "\"closed\":[1,2]"), H::nem_zart,
                   4, "", 2},
-        Hamisitas{
-            "megorzottnek_mondott", kPelda,
-            csere(kJo, "\"preserved\":false,\"closed\":[1]", "\"preserved\":true,\"via\":[1,2,3]"),
-            H::nem_eri_el, 4},
+        Hamisitas{"megorzottnek_mondott", kPelda,
+                  csere(kJo, "\"preserved\":false,\"closed\":[1]", "\"preserved\":true,\"via\":[]"),
+                  H::nem_eri_el, 4},
         // A lossy claim for a lossless input: its relation must break a dependency.
         Hamisitas{"hamis_ellenpelda", kPelda,
                   csere(kPeldaFej, "\"lossless\"", "\"lossy\"") +
