@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   } else if (f == "wide") {
     std::vector<std::string> l;
     for (std::size_t i = 1; i < 100; ++i) l.push_back(nev('A', i));
-    l.push_back("B");
+    l.emplace_back("B");
     for (int r = 0; r < 100; ++r) sor(l);
     for (std::size_t i = 1; i < 100; ++i) sor_ki(nev('A', i) + "->B");
   } else if (f == "pairs" || f == "pairs100") {

@@ -58,6 +58,8 @@ TEST(TervezesTanu, WrittenThenChecked) {
   EXPECT_EQ(tan.str(), kElotte + kTerv);
 }
 
+// The tables splice JSON into certificates: escaped quotes read closer to the lines they edit.
+// NOLINTBEGIN(modernize-raw-string-literal)
 TEST(TervezesTanu, TamperedRejected) {
   using H = tanusitvany_hiba;
   struct eset {
@@ -252,4 +254,6 @@ TEST(TervezesTanu, RandomFalseBcnfClaimsRejected) {
 }
 
 }  // namespace
+// NOLINTEND(modernize-raw-string-literal)
+
 }  // namespace lossless
