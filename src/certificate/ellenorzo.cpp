@@ -452,7 +452,7 @@ class ellenorzo {
           return hiba(tanusitvany_hiba::nem_zart, {}, static_cast<std::int64_t>(i + 1));
       }
     }
-    if (kicsi && verzio_ == 2) return tervezes_ellenoriz();
+    if (kicsi && verzio_ == 2 && tervezes_sorok_jarnak(k_)) return tervezes_ellenoriz();
     if (kovetkezo()) return hiba(tanusitvany_hiba::folosleges);
     return rendben();
   }

@@ -34,7 +34,7 @@ const char* forma_nev(normal_forma f) {
 
 void tervezes_sorok_ir(std::ostream& ki, const oszlop_kiosztas& k) {
   terv_adat a;
-  if (k.semak.empty() || !korlaton_belul(k) || !terv_adat_keszit(k, a)) return;
+  if (!tervezes_sorok_jarnak(k) || !terv_adat_keszit(k, a)) return;
   const tervezes t = tervez(a);
   for (const halmaz& x : t.kulcsok.kulcsok) {
     ki << R"({"key":)";

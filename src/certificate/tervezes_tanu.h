@@ -14,12 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
 #include "certificate/tanusitvany.h"
+#include "design/tervezes.h"
 
 namespace lossless {
 
-// Within the limit and with schemas, the design lines (after the preservation lines).
+// Whether a version-2 certificate carries design lines: with schemas, within the limit and with
+// at most kTervFuggosegek dependencies, where the design answers are given. The writer and the
+// checker decide it by this one rule, so that they never disagree on where the file ends.
+inline bool tervezes_sorok_jarnak(const oszlop_kiosztas& k) {
+  return !k.semak.empty() && korlaton_belul(k) && k.fuggosegek.size() <= kTervFuggosegek;
+}
+
+// Where `tervezes_sorok_jarnak`, the design lines (after the preservation lines).
 void tervezes_sorok_ir(std::ostream& ki, const oszlop_kiosztas& k);
 
 // The fields each kind of line may hold, and no other: a field the checker does not read could

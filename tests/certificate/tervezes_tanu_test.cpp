@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "certificate/tanusitvany.h"
+#include "design/tervezes.h"
 #include "support/veletlen.h"
 
 namespace lossless {
@@ -56,6 +57,22 @@ TEST(TervezesTanu, WrittenThenChecked) {
   std::stringstream tan;
   tanusitvany_ir(adat, tan);
   EXPECT_EQ(tan.str(), kElotte + kTerv);
+}
+
+// Past the design answers' dependency limit the writer leaves the design lines out, and the
+// checker, by the same rule, expects none: the certificate still checks.
+TEST(TervezesTanu, NoDesignLinesPastTheDependencyLimit) {
+  std::string szoveg = "A,B\nB,C\n";
+  for (std::size_t i = 0; i <= kTervFuggosegek; ++i) szoveg += "B->C\n";
+  std::istringstream be(szoveg);
+  bemenet adat;
+  ASSERT_TRUE(beolvas(be, adat));
+  std::stringstream tan;
+  tanusitvany_ir(adat, tan);
+  EXPECT_EQ(tan.str().find("\"key\""), std::string::npos);
+  const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(adat, tan);
+  EXPECT_EQ(e.hiba, tanusitvany_hiba::nincs) << e.sor;
+  EXPECT_TRUE(e.vesztesegmentes);
 }
 
 // The tables splice JSON into certificates: escaped quotes read closer to the lines they edit.
