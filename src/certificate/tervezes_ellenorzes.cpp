@@ -104,7 +104,7 @@ std::vector<char> formak_ellenorizhetok(const oszlop_kiosztas& k) {
   std::size_t munka = 0;
   for (std::size_t i = 0; i < k.semak.size(); ++i) {
     const std::size_t m = k.semak.at(i).size();
-    if (m > 20) continue;
+    if (m > kFormaOszlopok) continue;
     const std::size_t ez = (std::size_t{1} << m) * koltseg;
     if (ez > kFormaMunka - munka) continue;
     munka += ez;
@@ -129,6 +129,8 @@ bool tervezes_ellenorzo::forma_szamol(std::size_t i, std::string& forma, std::ve
   if (!ellenorizheto_.at(i)) return false;
   const std::vector<std::int32_t>& r = k_.semak.at(i);
   const std::size_t m = r.size();
+  // Also said here, where the table's size is computed, so that no compiler sees 2^32 entries.
+  if (m > kFormaOszlopok) return false;
   const std::uint32_t teljes = m == 32 ? ~0u : (std::uint32_t{1} << m) - 1;
   // Per subset of the component (bit j for its j-th column), its closure within the component.
   std::vector<std::uint32_t> vetulet(std::size_t{1} << m);

@@ -77,6 +77,7 @@ szavak szavakka(const std::vector<std::int32_t>& oszlopok);
 // Per component, whether the checker can decide its normal form within its work limit: every
 // subset of the component gets a closure, at most 20 columns and, over all components in order,
 // at most kFormaMunka closure costs. The writer claims no form where this is false.
+inline constexpr std::size_t kFormaOszlopok = 20;
 inline constexpr std::size_t kFormaMunka = std::size_t{1} << 26;
 std::vector<char> formak_ellenorizhetok(const oszlop_kiosztas& k);
 
