@@ -360,6 +360,41 @@ class motor {
     return ertek;
   }
 
+  // The final tableau, sparse: each stored cell whose value is not its row's own "b".
+  ritka_tablazat ritka_vegso() {
+    std::vector<std::pair<std::int32_t, std::int32_t>> cellak = osztalyok_.tarolt_cellak();
+    std::sort(cellak.begin(), cellak.end());
+    // The lowest row of every class, at its root's cell.
+    std::vector<std::int32_t> legkisebb(osztalyok_.cellak(),
+                                        std::numeric_limits<std::int32_t>::max());
+    std::vector<std::int32_t> gyokerek(cellak.size());
+    for (std::size_t i = 0; i < cellak.size(); ++i) {
+      const auto [r, c] = cellak[i];
+      const auto oszlop = static_cast<std::size_t>(c);
+      gyokerek[i] = osztalyok_.gyoker(r, oszlop);
+      auto& m = legkisebb[static_cast<std::size_t>(osztalyok_.szam(gyokerek[i], oszlop))];
+      m = std::min(m, r);
+    }
+    ritka_tablazat t;
+    t.kezdet.reserve(sorok_ + 1);
+    std::size_t i = 0;
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      for (; i < cellak.size() && static_cast<std::size_t>(cellak[i].first) == r; ++i) {
+        const auto oszlop = static_cast<std::size_t>(cellak[i].second);
+        const std::int32_t gy = gyokerek[i];
+        const std::int32_t ertek =
+            osztalyok_.van_a(gy, oszlop)
+                ? 0
+                : legkisebb[static_cast<std::size_t>(osztalyok_.szam(gy, oszlop))] + 1;
+        if (ertek == szam32(r) + 1) continue;  // the row's own "b"
+        t.oszlop.push_back(cellak[i].second);
+        t.ertek.push_back(ertek);
+      }
+      t.kezdet.push_back(t.oszlop.size());
+    }
+    return t;
+  }
+
   // The lowest row that holds "a" in every header column, or -1.
   std::int32_t mind_a_sor() const {
     for (std::size_t r = 0; r < sorok_; ++r) {
@@ -686,15 +721,17 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
 
 hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
                               const std::vector<sema>& semak,
-                              const std::vector<std::string>& fejlec, bool megall, bool ritka) {
+                              const std::vector<std::string>& fejlec, bool megall, bool ritka,
+                              std::vector<osszevonas>* naplo, bool vegso_kell) {
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, semakbol(semak, fejlec), nullptr, megall, ritka);
+  motor m(terv, semakbol(semak, fejlec), naplo, megall, ritka);
   m.hajsza();
   hajsza_eredmeny e;
   e.oszlopok = terv.oszlopok;
   e.lepesek = m.lepesek();
   e.osszevonasok = m.osszevonasok();
   e.mind_a_sor = m.mind_a_sor();
+  if (vegso_kell) e.ritka_vegso = m.ritka_vegso();
   return e;
 }
 

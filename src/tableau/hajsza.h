@@ -20,6 +20,16 @@ struct osszevonas {
   std::int32_t oszlop;
 };
 
+// The final tableau over every chase column (the header's, then the outside names'), sparse: row
+// by row in column order, only the cells that are not the row's own "b"; a value is 0 for "a",
+// otherwise the lowest row (1-based) of the cell's class. Its size is the stored cells, O(n + m).
+struct ritka_tablazat {
+  std::vector<std::size_t> kezdet{0};  // row r's cells are [kezdet[r], kezdet[r + 1])
+  std::vector<std::int32_t> oszlop;    // 0-based
+  std::vector<std::int32_t> ertek;
+  std::size_t sorok() const { return kezdet.size() - 1; }
+};
+
 struct hajsza_eredmeny {
   tablazat vegso;                  // the header's columns only
   std::size_t oszlopok = 0;        // the chase's columns: the header's, then one per outside name
@@ -29,6 +39,7 @@ struct hajsza_eredmeny {
   // On request, row by row, the final value of every column outside the header: the lowest
   // row (1-based) of the cell's class; columns that the chase leaves out keep each row's own.
   std::vector<std::int32_t> kulso_ertekek;
+  ritka_tablazat ritka_vegso;  // on request, from `hajszol_semak`
 };
 
 // Logs every merge into `naplo` unless it is null; the log costs nothing when not asked for.
@@ -39,12 +50,15 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
                         std::vector<osszevonas>* naplo, bool kulso_ertekek = false,
                         bool ritka = false);
 
-// The chase straight from the schemas, with no tableau of rows x columns: only `oszlopok`,
-// `mind_a_sor` and `lepesek` are filled. With `megall` it stops at the first row that becomes
-// all "a" (the verdict cannot change after it), and `mind_a_sor` is that row, not the lowest.
+// The chase straight from the schemas, with no tableau of rows x columns: `oszlopok`,
+// `mind_a_sor`, `lepesek` and `osszevonasok` are filled, `ritka_vegso` when `vegso_kell`, and
+// the log when `naplo` is not null. With `megall` it stops at the first row that becomes all "a"
+// (the verdict cannot change after it), and `mind_a_sor` is that row, not the lowest; only the
+// verdict may be read then.
 hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
                               const std::vector<sema>& semak,
                               const std::vector<std::string>& fejlec, bool megall,
-                              bool ritka = false);
+                              bool ritka = false, std::vector<osszevonas>* naplo = nullptr,
+                              bool vegso_kell = false);
 
 }  // namespace lossless

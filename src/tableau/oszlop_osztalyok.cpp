@@ -135,6 +135,20 @@ void oszlop_osztalyok::suruve() {
   for (const rekesz& r : kulsok) rekeszek_[hely(r.kulcs)] = r;
 }
 
+std::vector<std::pair<std::int32_t, std::int32_t>> oszlop_osztalyok::tarolt_cellak() const {
+  std::vector<std::pair<std::int32_t, std::int32_t>> ki;
+  ki.reserve(cellak_.size());
+  for (std::size_t r = 0; suru_ != 0 && r < sorok_; ++r) {
+    for (std::size_t c = 0; c < suru_; ++c) ki.emplace_back(szam32(r), szam32(c));
+  }
+  for (const rekesz& r : rekeszek_) {
+    if (r.kulcs == kUres) continue;
+    ki.emplace_back(szam32(static_cast<std::size_t>(r.kulcs % sorok_)),
+                    szam32(static_cast<std::size_t>(r.kulcs / sorok_)));
+  }
+  return ki;
+}
+
 void oszlop_osztalyok::novel() {
   std::vector<rekesz> regi(2 * rekeszek_.size());
   std::swap(regi, rekeszek_);

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace lossless {
@@ -74,6 +75,12 @@ class oszlop_osztalyok {
 
   // Cells stored so far.
   std::size_t cellak() const { return cellak_.size(); }
+
+  // The number of a stored cell (below `cellak()`), or -1 for a cell never stored.
+  std::int32_t szam(std::int32_t sor, std::size_t oszlop) const { return keres(sor, oszlop); }
+
+  // Every stored cell as (row, column), in no particular order: all that is not a lone "b".
+  std::vector<std::pair<std::int32_t, std::int32_t>> tarolt_cellak() const;
 
  private:
   // A stored cell, its fields side by side so that a step reads one cache line: its parent and

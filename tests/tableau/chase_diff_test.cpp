@@ -32,6 +32,37 @@ tomor_bemenet tomor(const bemenet& be) {
   return t;
 }
 
+// The sparse final tableau, spread out over every chase column: a cell not listed is its row's own
+// "b"; values as in the certificate (0 for "a", else the lowest row of the class, 1-based).
+std::vector<std::int32_t> kiterit(const ritka_tablazat& t, std::size_t oszlopok) {
+  std::vector<std::int32_t> ki(t.sorok() * oszlopok);
+  for (std::size_t r = 0; r < t.sorok(); ++r) {
+    for (std::size_t c = 0; c < oszlopok; ++c)
+      ki[r * oszlopok + c] = static_cast<std::int32_t>(r + 1);
+    for (std::size_t i = t.kezdet[r]; i < t.kezdet[r + 1]; ++i) {
+      ki[r * oszlopok + static_cast<std::size_t>(t.oszlop[i])] = t.ertek[i];
+    }
+  }
+  return ki;
+}
+
+// The same from the dense final tableau and the outside columns' values.
+std::vector<std::int32_t> suru_ertekek(const hajsza_eredmeny& e, std::size_t fejlec) {
+  const std::size_t sorok = e.vegso.size();
+  const std::size_t kulso = e.oszlopok - fejlec;
+  std::vector<std::int32_t> ki(sorok * e.oszlopok);
+  for (std::size_t r = 0; r < sorok; ++r) {
+    for (std::size_t c = 0; c < fejlec; ++c) {
+      const elem& x = e.vegso[r][c];
+      ki[r * e.oszlopok + c] = x.betu == 'a' ? 0 : x.sor;
+    }
+    for (std::size_t j = 0; j < kulso; ++j) {
+      ki[r * e.oszlopok + fejlec + j] = e.kulso_ertekek[r * kulso + j];
+    }
+  }
+  return ki;
+}
+
 // Every way the engine answers, against the reference.
 void osszevet(const bemenet& be, std::uint64_t mag) {
   const auto fejlec = fejlec_feltolt(be.semak);
@@ -54,6 +85,16 @@ void osszevet(const bemenet& be, std::uint64_t mag) {
   ASSERT_EQ(ritka.mind_a_sor, motor.mind_a_sor) << "seed " << mag;
   ASSERT_EQ(hajszol_semak(be.fuggosegek, be.semak, fejlec, true, true).mind_a_sor >= 0, ok)
       << "seed " << mag;
+  // The sparse final tableau, from either storage form, is the dense one cell for cell.
+  const hajsza_eredmeny teljes = hajszol(be.fuggosegek, fejlec, kezdo, nullptr, true);
+  const std::vector<std::int32_t> vart = suru_ertekek(teljes, fejlec.size());
+  for (const bool ritkan : {false, true}) {
+    std::vector<osszevonas> naplo;
+    const hajsza_eredmeny e =
+        hajszol_semak(be.fuggosegek, be.semak, fejlec, false, ritkan, &naplo, true);
+    ASSERT_EQ(kiterit(e.ritka_vegso, e.oszlopok), vart) << "seed " << mag;
+    ASSERT_EQ(naplo.size(), e.osszevonasok) << "seed " << mag;
+  }
 }
 
 TEST(ChaseDiff, EngineMatchesReferenceOnRandomInputs) {
