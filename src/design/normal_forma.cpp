@@ -89,4 +89,20 @@ tervezes tervez(const terv_adat& a) {
   return t;
 }
 
+const char* forma_nev(normal_forma f) {
+  switch (f) {
+    case normal_forma::nf1:
+      return "1NF";
+    case normal_forma::nf2:
+      return "2NF";
+    case normal_forma::nf3:
+      return "3NF";
+    case normal_forma::bcnf:
+      return "BCNF";
+    case normal_forma::eldontetlen:
+      break;
+  }
+  return "undecided";
+}
+
 }  // namespace lossless

@@ -141,6 +141,10 @@ vetites vetit_reszhalmazokkal(const std::vector<ff>& f, halmaz r, std::size_t ko
 
 enum class normal_forma { nf1, nf2, nf3, bcnf, eldontetlen };
 
+// "1NF", "2NF", "3NF", "BCNF", and the certificate's "undecided": the names that every language
+// and the certificate share.
+const char* forma_nev(normal_forma f);
+
 // The first form a component fails: X -> A holds on R (A in X+), X is not a superkey of R; for
 // 3NF also A not prime; for 2NF also X a proper subset of `kulcs` and A not prime.
 struct forma_tanu {

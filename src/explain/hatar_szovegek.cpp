@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "explain/magyarazat.h"
+#include "explain/szovegek.h"
 
 namespace lossless {
 namespace {
@@ -45,19 +46,7 @@ constexpr std::array<par, static_cast<std::size_t>(hatar_szoveg::szama_)> kTabla
 
 std::string hatar_szoveget(nyelv ny, hatar_szoveg sz, const std::vector<std::string>& arg) {
   const par& p = kTabla.at(static_cast<std::size_t>(sz));
-  const std::string_view minta = ny == nyelv::hu ? p.hu : p.en;
-  std::string ki;
-  for (std::size_t i = 0; i < minta.size(); ++i) {
-    if (minta.at(i) == '{' && i + 2 < minta.size() && minta.at(i + 2) == '}' &&
-        minta.at(i + 1) >= '1' && minta.at(i + 1) <= '9') {
-      const auto n = static_cast<std::size_t>(minta.at(i + 1) - '1');
-      if (n < arg.size()) ki += arg.at(n);
-      i += 2;
-    } else {
-      ki += minta.at(i);
-    }
-  }
-  return ki;
+  return sablon_kitolt(ny == nyelv::hu ? p.hu : p.en, arg);
 }
 
 std::string kimaradt(const magyarazat& m, nyelv ny) {

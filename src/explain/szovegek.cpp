@@ -141,7 +141,13 @@ const par& bejegyzes(szoveg sz) {
   return tabla.at(static_cast<std::size_t>(sz));
 }
 
-std::string kitolt(std::string_view minta, const std::vector<std::string>& arg) {
+std::string kitolt(std::string_view minta, std::string_view a1, std::string_view a2) {
+  return sablon_kitolt(minta, std::vector<std::string>{std::string(a1), std::string(a2)});
+}
+
+}  // namespace
+
+std::string sablon_kitolt(std::string_view minta, const std::vector<std::string>& arg) {
   std::string ki;
   for (std::size_t i = 0; i < minta.size(); ++i) {
     if (minta.at(i) == '{' && i + 2 < minta.size() && minta.at(i + 2) == '}' &&
@@ -156,12 +162,6 @@ std::string kitolt(std::string_view minta, const std::vector<std::string>& arg) 
   return ki;
 }
 
-std::string kitolt(std::string_view minta, std::string_view a1, std::string_view a2) {
-  return kitolt(minta, std::vector<std::string>{std::string(a1), std::string(a2)});
-}
-
-}  // namespace
-
 std::string szoveget(nyelv ny, szoveg sz, std::string_view a1, std::string_view a2) {
   const par& p = bejegyzes(sz);
   return kitolt(ny == nyelv::hu ? p.hu : p.en, a1, a2);
@@ -169,7 +169,7 @@ std::string szoveget(nyelv ny, szoveg sz, std::string_view a1, std::string_view 
 
 std::string szoveget(nyelv ny, szoveg sz, const std::vector<std::string>& arg) {
   const par& p = bejegyzes(sz);
-  return kitolt(ny == nyelv::hu ? p.hu : p.en, arg);
+  return sablon_kitolt(ny == nyelv::hu ? p.hu : p.en, arg);
 }
 
 std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {

@@ -95,6 +95,10 @@ enum class szoveg {
   szama_,  // the number of texts
 };
 
+// A template with {1} ... {9} replaced by the arguments (a missing one by nothing); every table
+// of texts fills its templates with this.
+std::string sablon_kitolt(std::string_view minta, const std::vector<std::string>& arg);
+
 // The text with {1}, {2}, ... replaced by the arguments.
 std::string szoveget(nyelv ny, szoveg sz, std::string_view a1 = {}, std::string_view a2 = {});
 std::string szoveget(nyelv ny, szoveg sz, const std::vector<std::string>& arg);

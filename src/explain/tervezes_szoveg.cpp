@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "explain/szovegek.h"
+
 namespace lossless {
 namespace {
 
@@ -141,35 +143,11 @@ const par& bejegyzes(tsz sz) {
 
 std::string kitolt(nyelv ny, tsz sz, const std::vector<std::string>& arg = {}) {
   const par& p = bejegyzes(sz);
-  std::string s = ny == nyelv::hu ? p.hu : p.en;
-  std::string ki;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s.at(i) == '{' && i + 2 < s.size() && s.at(i + 2) == '}' && s.at(i + 1) >= '1' &&
-        s.at(i + 1) <= '9') {
-      const auto k = static_cast<std::size_t>(s.at(i + 1) - '1');
-      if (k < arg.size()) ki += arg.at(k);
-      i += 2;
-      continue;
-    }
-    ki += s.at(i);
-  }
-  return ki;
+  return sablon_kitolt(ny == nyelv::hu ? p.hu : p.en, arg);
 }
 
 std::string forma_nev(nyelv ny, normal_forma f) {
-  switch (f) {
-    case normal_forma::nf1:
-      return "1NF";
-    case normal_forma::nf2:
-      return "2NF";
-    case normal_forma::nf3:
-      return "3NF";
-    case normal_forma::bcnf:
-      return "BCNF";
-    case normal_forma::eldontetlen:
-      break;
-  }
-  return kitolt(ny, tsz::eldontetlen);
+  return f == normal_forma::eldontetlen ? kitolt(ny, tsz::eldontetlen) : forma_nev(f);
 }
 
 std::string formak_listaja(nyelv ny, const std::vector<normal_forma>& f) {
