@@ -4,8 +4,6 @@
 #include <map>
 #include <string_view>
 
-#include "certificate/tanusitvany.h"
-
 namespace lossless {
 namespace {
 

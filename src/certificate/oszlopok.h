@@ -24,6 +24,11 @@ struct oszlop_kiosztas {
   std::vector<std::vector<std::int32_t>> semak;
 };
 
+// The names that no schema holds, in order of first appearance in the dependency lines (each
+// line's left side, then its right side): the chase's columns after the header's.
+std::vector<std::string> kulso_nevek(const std::vector<fuggoseg>& fuggosegek,
+                                     const std::vector<std::string>& fejlec);
+
 oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
                                 const std::vector<fuggoseg>& fuggosegek,
                                 const std::vector<std::string>& fejlec);

@@ -15,16 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "certificate/oszlopok.h"
 #include "driver/futtatas.h"
 #include "tableau/hajsza.h"
 #include "tableau/tableau.h"
 
 namespace lossless {
-
-// The names that no schema holds, in order of first appearance in the dependency lines (each
-// line's left side, then its right side): the chase's columns after the header's.
-std::vector<std::string> kulso_nevek(const std::vector<fuggoseg>& fuggosegek,
-                                     const std::vector<std::string>& fejlec);
 
 // What the writer found, for the caller's message.
 struct tanusitvany_osszegzes {
