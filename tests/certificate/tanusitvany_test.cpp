@@ -57,31 +57,39 @@ const std::string kSor1 = "{\"row\":1,\"values\":[0,0,1,1,1]}\n";
 const std::string kSor2 = "{\"row\":2,\"values\":[2,2,0,0,2]}\n";
 const std::string kVesztesegesMegorzes = "{\"dependency\":1,\"preserved\":false,\"closed\":[5]}\n";
 
-// The writer writes version 2: version 1's lines, then the keys and each component's form.
-std::string v2(const std::string& fej) {
+// A version 3 lossy row lists only the cells that do not hold the row's own number.
+const std::string kSor1v3 = "{\"row\":1,\"columns\":[1,2],\"values\":[0,0]}\n";
+const std::string kSor2v3 = "{\"row\":2,\"columns\":[3,4],\"values\":[0,0]}\n";
+
+// The header of another version.
+std::string verzio(const std::string& fej, int v) {
   std::string s = fej;
-  return s.replace(s.find("\"version\":1"), 11, "\"version\":2");
+  return s.replace(s.find("\"version\":1"), 11, "\"version\":" + std::to_string(v));
 }
+
+// The writer writes version 3: version 1's lines (a lossy row's cells sparse), then version 2's
+// keys and each component's form.
+std::string v3(const std::string& fej) { return verzio(fej, 3); }
 
 TEST(Tanusitvany, WrittenAsDocumented) {
   std::stringstream tan;
   tanusitvany_ir(olvas(kPelda), tan);
   EXPECT_EQ(tan.str(),
-            v2(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
+            v3(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
                 "{\"key\":[1,2]}\n{\"keys_complete\":true}\n"
                 "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n"
                 "{\"component\":3,\"form\":\"BCNF\"}\n");
   std::stringstream tan2;
   tanusitvany_ir(olvas(kVeszteseges), tan2);
   EXPECT_EQ(tan2.str(),
-            v2(kVesztesegesFej) + kSor1 + kSor2 + kVesztesegesMegorzes +
+            v3(kVesztesegesFej) + kSor1v3 + kSor2v3 + kVesztesegesMegorzes +
                 "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
                 "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n");
   std::stringstream tan3;
   tanusitvany_ir(olvas("A->B\n"), tan3);
   EXPECT_EQ(
       tan3.str(),
-      R"({"format":"lossless-certificate","version":2,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
+      R"({"format":"lossless-certificate","version":3,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
       "\n");
 }
 
@@ -117,6 +125,10 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 using H = tanusitvany_hiba;
 const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes;
 const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes;
+const std::string kJoV3 =
+    v3(kVesztesegesFej) + kSor1v3 + kSor2v3 + kVesztesegesMegorzes +
+    "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
+    "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Hamisitott,
@@ -159,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"ures_sor", kPelda, kPeldaFej + "\n" + kPeldaVege, H::rossz_json, 2},
         Hamisitas{"mas_formatum", kPelda, csere(kJo, "lossless-certificate", "x"),
                   H::rossz_formatum, 1},
-        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":3"),
+        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":4"),
                   H::rossz_formatum, 1},
         Hamisitas{"rossz_itelet", kPelda, csere(kJo, "\"lossless\",", "\"maybe\","),
                   H::hianyzo_mezo, 1, "verdict"},
@@ -233,7 +245,50 @@ INSTANTIATE_TEST_SUITE_P(
                   csere(kJoVeszteseges, "[2,2,0,0,2]", "[2,2,0,0,3]"), H::tartomanyon_kivul, 3,
                   "values"},
         Hamisitas{"ellenpelda_csonka", kVeszteseges, kVesztesegesFej + kSor1, H::hianyzik, 3},
-        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 5}),
+        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 5},
+        // Steps that merge nothing: a row with itself, a merge made already. Each valid step
+        // joins two classes of its column, so a certificate with more steps than the input
+        // allows repeats a merge and is refused there.
+        Hamisitas{"lepes_onmagaval", kPelda, csere(kJo, "[1,2]", "[2,2]"), H::ures_lepes, 2},
+        Hamisitas{"lepes_ismetelve", kPelda,
+                  kPeldaFej + kPeldaLepes + csere(kPeldaLepes, "[1,2]", "[2,1]") + kPeldaVege,
+                  H::ures_lepes, 3},
+        // Version 3's lossy rows: the listed cells, columns strictly ascending, none holding the
+        // row's own number (an unlisted cell holds it), so that a relation has one text.
+        Hamisitas{"v3_ervenyes", kVeszteseges, kJoV3, H::nincs, 0},
+        Hamisitas{"v3_sajat_szam", kVeszteseges,
+                  csere(kJoV3, "[1,2],\"values\":[0,0]", "[1,2,5],\"values\":[0,0,1]"),
+                  H::rossz_cella, 2, "", 5},
+        Hamisitas{"v3_rendezetlen", kVeszteseges, csere(kJoV3, "[3,4]", "[4,3]"), H::rossz_cella, 3,
+                  "", 3},
+        Hamisitas{"v3_oszlop_ketszer", kVeszteseges, csere(kJoV3, "[3,4]", "[3,3]"), H::rossz_cella,
+                  3, "", 3},
+        Hamisitas{"v3_hossz_elter", kVeszteseges,
+                  csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,4],\"values\":[0]"),
+                  H::tartomanyon_kivul, 3, "values"},
+        Hamisitas{"v3_oszlopok_nelkul", kVeszteseges, csere(kJoV3, "\"columns\":[1,2],", ""),
+                  H::hianyzo_mezo, 2, "columns"},
+        Hamisitas{"v3_regi_sor", kVeszteseges, csere(kJoV3, kSor1v3, kSor1), H::hianyzo_mezo, 2,
+                  "columns"},
+        Hamisitas{"v3_oszlop_tul_nagy", kVeszteseges,
+                  csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,6],\"values\":[0,0]"),
+                  H::tartomanyon_kivul, 3, "columns"},
+        // Row 2 shares row 1's unlisted own value on X, so the two agree on X and must on C.
+        Hamisitas{"v3_sajat_ertek_egyezik", kVeszteseges,
+                  csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,4,5],\"values\":[0,0,1]"),
+                  H::megsertett, 3, "", 1},
+        Hamisitas{"v3_nincs_a", kVeszteseges,
+                  csere(kJoV3, "[1,2],\"values\":[0,0]", "[1],\"values\":[0]"), H::nincs_a, 2, "",
+                  2},
+        Hamisitas{"v3_mind_a", kVeszteseges,
+                  csere(kJoV3, "[1,2],\"values\":[0,0]", "[1,2,3,4],\"values\":[0,0,0,0]"),
+                  H::van_mind_a_sor, 2, "", 1},
+        // Version 2, as the writer wrote it before: still checks.
+        Hamisitas{"v2_ellenpelda", kVeszteseges,
+                  verzio(kJoVeszteseges, 2) +
+                      "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
+                      "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n",
+                  H::nincs, 0}),
     [](const auto& eset) { return std::string(eset.param.nev); });
 
 }  // namespace

@@ -1,0 +1,51 @@
+// A lossy certificate's relation in sparse form: per row only the cells that do not hold the
+// row's own value (its number), so the relation costs the cells listed, not rows x columns. The
+// writer uses it to make the right-side-only columns agree, the checker to test every
+// dependency; neither reads a row's unlisted cells one by one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace lossless {
+
+struct ritka_relacio {
+  std::vector<std::size_t> kezdet{0};  // row r's cells are [kezdet[r], kezdet[r + 1])
+  std::vector<std::int32_t> oszlop;    // 0-based, strictly ascending within a row
+  std::vector<std::int32_t> ertek;     // 0 for "a", else a row (1-based), never the row's own
+
+  std::size_t sorok() const { return kezdet.size() - 1; }
+  // The listed cell's index, or -1 when row r leaves column c out.
+  std::ptrdiff_t keres(std::size_t r, std::int32_t c) const;
+  // The value of any cell: an unlisted one holds r + 1.
+  std::int32_t at(std::size_t r, std::int32_t c) const {
+    const std::ptrdiff_t i = keres(r, c);
+    return i < 0 ? static_cast<std::int32_t>(r + 1) : ertek[static_cast<std::size_t>(i)];
+  }
+};
+
+// The rows that agree on a set of columns, found without a pass over every row: a row can agree
+// with another on column c only when its value there is shared, and such cells are at most twice
+// the cells listed (a listed cell, or the unlisted own value of a row that another lists). A
+// query walks the column of the set that has the fewest of them.
+class egyezes_kereso {
+ public:
+  explicit egyezes_kereso(const ritka_relacio& t);
+
+  // The groups (two rows or more, each ascending, the groups by their first row) of rows equal
+  // on every column of `bal` (ascending, distinct). Costs O(k |bal| log) for the k shared cells
+  // of bal's sparsest column, and O(R) for an empty `bal`.
+  std::vector<std::vector<std::int32_t>> csoportok(const std::vector<std::int32_t>& bal) const;
+
+ private:
+  bool kozos(std::int32_t c, std::int32_t v) const;
+
+  const ritka_relacio& t_;
+  std::unordered_map<std::uint64_t, std::int32_t> db_;  // (column, value) -> rows holding it
+  // Per column, the rows whose cell there holds a shared value, ascending.
+  std::unordered_map<std::int32_t, std::vector<std::int32_t>> kozos_sorok_;
+};
+
+}  // namespace lossless
