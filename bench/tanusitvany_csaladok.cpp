@@ -1,4 +1,5 @@
-// Inputs, and for the checker certificates, built against the certificate's writer and checker:
+// Inputs, and for the checker certificates (version 2, which every checker reads), built against
+// the certificate's writer and checker:
 //
 //   lossless_tanusitvany_csaladok FAMILY N INPUT [CERT]
 //
@@ -32,7 +33,7 @@ void lepes(std::ofstream& c, long d, long egyik, long masik, long oszlop) {
 }
 
 void fejlec(std::ofstream& c, long sorok, long fej, long oszlopok, long fuggosegek) {
-  c << R"({"format":"lossless-certificate","version":3,"verdict":"lossless","rows":)" << sorok
+  c << R"({"format":"lossless-certificate","version":2,"verdict":"lossless","rows":)" << sorok
     << R"(,"header_columns":)" << fej << R"(,"columns":)" << oszlopok << R"(,"dependencies":)"
     << fuggosegek << "}\n";
 }

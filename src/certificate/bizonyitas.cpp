@@ -2,23 +2,123 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
 namespace lossless {
 namespace {
 
-// The forests of every column in one set of arrays, over the nodes that merges touched only: a
-// row's cell, or per column the one node of all the cells that start with "a" (those hold one
-// symbol from the start). A node is made on its first merge, so the forests cost the log's
-// length, never rows x columns.
+// The forests of every column in one set of arrays, over the cells that merges touched only: a
+// row's cell, or per column the one cell of all those that start with "a" (they hold one symbol
+// from the start; it is numbered `sorok`). Columns are independent, so the log is bucketed by
+// column and each column's forest built from its merges in the log's order, its touched cells
+// sorted to number its nodes: the forests cost the log's length, never rows x columns, and need
+// no hashing.
 class erdo {
  public:
-  erdo(const oszlop_kiosztas& k, std::size_t sorok) : k_(k), sorok_(sorok) {}
+  erdo(const oszlop_kiosztas& k, std::size_t sorok, const std::vector<osszevonas>& naplo)
+      : k_(k), sorok_(sorok), cella_kezdet_(k.oszlopok + 1, 0) {
+    std::vector<std::size_t> kezdet(k.oszlopok + 1, 0);
+    for (const osszevonas& o : naplo) ++kezdet.at(static_cast<std::size_t>(o.oszlop) + 1);
+    for (std::size_t c = 0; c < k.oszlopok; ++c) kezdet.at(c + 1) += kezdet.at(c);
+    // The log's merges by column, in the log's order within a column: one sequential pass.
+    struct el_adat {
+      std::int32_t egyik, masik, lepes;
+    };
+    std::vector<el_adat> sorrend(naplo.size());
+    {
+      std::vector<std::size_t> hova(kezdet.begin(), kezdet.end() - 1);
+      for (std::size_t i = 0; i < naplo.size(); ++i) {
+        const osszevonas& o = naplo[i];
+        sorrend[hova[static_cast<std::size_t>(o.oszlop)]++] = {o.egyik, o.masik,
+                                                               static_cast<std::int32_t>(i)};
+      }
+    }
+    std::vector<std::int32_t> hely(sorok + 1, -1);  // a cell's node in the current column
+    for (std::size_t c = 0; c < k.oszlopok; ++c) {
+      const std::size_t eleje = cellak_.size();
+      for (std::size_t j = kezdet.at(c); j < kezdet.at(c + 1); ++j) {
+        const el_adat& o = sorrend[j];
+        for (const std::int32_t sor : {o.egyik, o.masik}) {
+          const std::int32_t x = cella(sor, c);
+          if (hely.at(static_cast<std::size_t>(x)) < 0) {
+            hely.at(static_cast<std::size_t>(x)) = 0;
+            cellak_.push_back(x);
+          }
+        }
+      }
+      std::sort(cellak_.begin() + static_cast<std::ptrdiff_t>(eleje), cellak_.end());
+      for (std::size_t j = eleje; j < cellak_.size(); ++j) {
+        hely.at(static_cast<std::size_t>(cellak_.at(j))) = static_cast<std::int32_t>(j);
+        szulo_.push_back(-1);
+        el_.push_back(-1);
+        uf_.push_back(static_cast<std::int32_t>(j));
+        meret_.push_back(1);
+      }
+      for (std::size_t j = kezdet.at(c); j < kezdet.at(c + 1); ++j) {
+        const el_adat& o = sorrend[j];
+        hozzaad(hely.at(static_cast<std::size_t>(cella(o.egyik, c))),
+                hely.at(static_cast<std::size_t>(cella(o.masik, c))), o.lepes);
+      }
+      for (std::size_t j = eleje; j < cellak_.size(); ++j) {
+        hely.at(static_cast<std::size_t>(cellak_.at(j))) = -1;
+      }
+      cella_kezdet_.at(c + 1) = cellak_.size();
+    }
+    uf_ = {};
+    meret_ = {};
+    lezar();
+  }
 
-  void hozzaad(std::size_t c, std::int32_t egyik, std::int32_t masik, std::int32_t lepes) {
-    std::int32_t x = csucs(egyik, c, true);
-    std::int32_t y = csucs(masik, c, true);
+  // The merges on the path between the cells of rows `egyik` and `masik` in column c (or between
+  // row `egyik`'s cell and the "a" cell when `masik` is -1).
+  void ut(std::size_t c, std::int32_t egyik, std::int32_t masik,
+          std::vector<std::int32_t>& ki) const {
+    const std::int32_t cx = cella(egyik, c);
+    const std::int32_t cy = masik < 0 ? static_cast<std::int32_t>(sorok_) : cella(masik, c);
+    if (cx == cy) return;
+    std::int32_t x = csucs(c, cx);
+    std::int32_t y = csucs(c, cy);
+    if (x < 0 || y < 0) {
+      throw std::logic_error("the chase log does not join two cells it claims agree");
+    }
+    const auto melyseg = [&](std::int32_t v) { return melyseg_.at(static_cast<std::size_t>(v)); };
+    const auto fel = [&](std::int32_t& v) {
+      ki.push_back(el_.at(static_cast<std::size_t>(v)));
+      v = szulo_.at(static_cast<std::size_t>(v));
+    };
+    while (melyseg(x) > melyseg(y)) fel(x);
+    while (melyseg(y) > melyseg(x)) fel(y);
+    while (x != y) {
+      if (szulo_.at(static_cast<std::size_t>(x)) < 0) {
+        throw std::logic_error("the chase log does not join two cells it claims agree");
+      }
+      fel(x);
+      fel(y);
+    }
+  }
+
+ private:
+  // Row `sor`'s cell in column c: the row, or `sorok_` where its schema puts "a".
+  std::int32_t cella(std::int32_t sor, std::size_t c) const {
+    if (c < k_.fejlec) {
+      const auto& s = k_.semak.at(static_cast<std::size_t>(sor));
+      if (std::binary_search(s.begin(), s.end(), static_cast<std::int32_t>(c))) {
+        return static_cast<std::int32_t>(sorok_);
+      }
+    }
+    return sor;
+  }
+
+  // The node of a cell of column c, or -1 when no merge touched it.
+  std::int32_t csucs(std::size_t c, std::int32_t x) const {
+    const auto eleje = cellak_.begin() + static_cast<std::ptrdiff_t>(cella_kezdet_.at(c));
+    const auto vege = cellak_.begin() + static_cast<std::ptrdiff_t>(cella_kezdet_.at(c + 1));
+    const auto hol = std::lower_bound(eleje, vege, x);
+    if (hol == vege || *hol != x) return -1;
+    return static_cast<std::int32_t>(hol - cellak_.begin());
+  }
+
+  void hozzaad(std::int32_t x, std::int32_t y, std::int32_t lepes) {
     std::int32_t rx = gyoker(x);
     std::int32_t ry = gyoker(y);
     if (rx == ry) return;
@@ -54,69 +154,6 @@ class erdo {
     }
   }
 
-  // The merges on the path between the cells of rows `egyik` and `masik` in column c (or between
-  // row `egyik`'s cell and the "a" node when `masik` is -1).
-  void ut(std::size_t c, std::int32_t egyik, std::int32_t masik, std::vector<std::int32_t>& ki) {
-    const bool a_x = a_cella(egyik, c);
-    const bool a_y = masik < 0 || a_cella(masik, c);
-    if (a_x && a_y) return;
-    if (masik == egyik) return;
-    std::int32_t x = csucs(egyik, c, false);
-    std::int32_t y = masik < 0 ? a_csucs(c) : csucs(masik, c, false);
-    if (x < 0 || y < 0) {
-      throw std::logic_error("the chase log does not join two cells it claims agree");
-    }
-    const auto melyseg = [&](std::int32_t v) { return melyseg_.at(static_cast<std::size_t>(v)); };
-    const auto fel = [&](std::int32_t& v) {
-      ki.push_back(el_.at(static_cast<std::size_t>(v)));
-      v = szulo_.at(static_cast<std::size_t>(v));
-    };
-    while (melyseg(x) > melyseg(y)) fel(x);
-    while (melyseg(y) > melyseg(x)) fel(y);
-    while (x != y) {
-      if (x < 0 || y < 0 || szulo_.at(static_cast<std::size_t>(x)) < 0) {
-        throw std::logic_error("the chase log does not join two cells it claims agree");
-      }
-      fel(x);
-      fel(y);
-    }
-  }
-
- private:
-  bool a_cella(std::int32_t sor, std::size_t c) const {
-    if (c >= k_.fejlec) return false;
-    const auto& s = k_.semak.at(static_cast<std::size_t>(sor));
-    return std::binary_search(s.begin(), s.end(), static_cast<std::int32_t>(c));
-  }
-
-  std::int32_t a_csucs(std::size_t c) {
-    const auto hol = csucsok_.find(kulcs(c, static_cast<std::int32_t>(sorok_)));
-    return hol == csucsok_.end() ? -1 : hol->second;
-  }
-
-  std::uint64_t kulcs(std::size_t c, std::int32_t v) const {
-    return static_cast<std::uint64_t>(c) * (static_cast<std::uint64_t>(sorok_) + 1) +
-           static_cast<std::uint64_t>(v);
-  }
-
-  // The node of row `sor`'s cell in column c; made when `uj` is set, else -1 if never merged.
-  std::int32_t csucs(std::int32_t sor, std::size_t c, bool uj) {
-    const std::int32_t v = a_cella(sor, c) ? static_cast<std::int32_t>(sorok_) : sor;
-    if (!uj) {
-      const auto hol = csucsok_.find(kulcs(c, v));
-      return hol == csucsok_.end() ? -1 : hol->second;
-    }
-    const auto [hol, friss] =
-        csucsok_.try_emplace(kulcs(c, v), static_cast<std::int32_t>(szulo_.size()));
-    if (friss) {
-      szulo_.push_back(-1);
-      el_.push_back(-1);
-      uf_.push_back(hol->second);
-      meret_.push_back(1);
-    }
-    return hol->second;
-  }
-
   std::int32_t gyoker(std::int32_t v) {
     while (uf_.at(static_cast<std::size_t>(v)) != v) {
       std::int32_t& p = uf_.at(static_cast<std::size_t>(v));
@@ -143,10 +180,11 @@ class erdo {
 
   const oszlop_kiosztas& k_;
   std::size_t sorok_;
-  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;  // (column, cell) -> node
-  std::vector<std::int32_t> szulo_;                          // -1 at a root
-  std::vector<std::int32_t> el_;                             // the merge on the edge to the parent
-  std::vector<std::int32_t> uf_;  // union-find over the nodes, for the trees' sizes
+  std::vector<std::int32_t> cellak_;       // per column, its touched cells, ascending
+  std::vector<std::size_t> cella_kezdet_;  // column c's are [cella_kezdet_[c], [c + 1])
+  std::vector<std::int32_t> szulo_;        // per node (an index into cellak_); -1 at a root
+  std::vector<std::int32_t> el_;           // the merge on the edge to the parent
+  std::vector<std::int32_t> uf_;           // union-find over the nodes while building
   std::vector<std::int32_t> meret_;
   std::vector<std::int32_t> melyseg_;
 };
@@ -155,12 +193,7 @@ class erdo {
 
 std::vector<std::size_t> lepesek_kivalaszt(const oszlop_kiosztas& k, std::size_t sorok,
                                            const std::vector<osszevonas>& naplo, std::int32_t sor) {
-  erdo f(k, sorok);
-  for (std::size_t i = 0; i < naplo.size(); ++i) {
-    const osszevonas& o = naplo.at(i);
-    f.hozzaad(static_cast<std::size_t>(o.oszlop), o.egyik, o.masik, static_cast<std::int32_t>(i));
-  }
-  f.lezar();
+  const erdo f(k, sorok, naplo);
   std::vector<char> kell(naplo.size(), 0);
   std::vector<std::int32_t> varo;
   for (std::size_t c = 0; c < k.fejlec; ++c) f.ut(c, sor, -1, varo);

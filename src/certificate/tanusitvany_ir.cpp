@@ -182,7 +182,7 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   const std::size_t sorok = be.semak.size();
   std::vector<osszevonas> naplo;
   // The sparse final tableau costs the cells that are not a row's own "b": O(n + m).
-  hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, /*megall=*/false,
+  hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, /*megall=*/true,
                                     /*ritka=*/false, &naplo, /*vegso_kell=*/true);
 
   tanusitvany_osszegzes o;
