@@ -56,7 +56,15 @@ TEST(TervezesTanu, WrittenThenChecked) {
   ASSERT_TRUE(beolvas(be, adat));
   std::stringstream tan;
   tanusitvany_ir(adat, tan);
-  EXPECT_EQ(tan.str(), kElotte + kTerv);
+  // The writer writes version 3: the lossy rows list their cells that are not their own number.
+  std::string v3 = kElotte;
+  for (const auto& [regi, uj] :
+       {std::pair<std::string, std::string>{"\"version\":2", "\"version\":3"},
+        {"\"values\":[0,0,0,1,1,0]", "\"columns\":[1,2,3,6],\"values\":[0,0,0,0]"},
+        {"\"values\":[2,0,2,0,0,0]", "\"columns\":[2,4,5,6],\"values\":[0,0,0,0]"}}) {
+    v3.replace(v3.find(regi), regi.size(), uj);
+  }
+  EXPECT_EQ(tan.str(), v3 + kTerv);
 }
 
 // Past the design answers' dependency limit the writer leaves the design lines out, and the
