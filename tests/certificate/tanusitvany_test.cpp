@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
+#include "certificate/oszlopok.h"
 #include "reference/referencia.h"
 #include "support/tablak.h"
 #include "support/veletlen.h"
@@ -35,6 +38,105 @@ TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
     ASSERT_EQ(e.hiba, tanusitvany_hiba::nincs) << "seed " << mag << ", line " << e.sor << ":\n"
                                                << tan.str();
     ASSERT_EQ(e.vesztesegmentes, ref) << "seed " << mag;
+  }
+}
+
+// Lossy relations, valid and not, each written in version 2 (every column) and version 3 (the
+// cells that do not hold the row's own number): the checker's sparse test of the relation gives
+// the verdict, line and dependency of a plain dense one over rows x columns.
+TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
+  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
+    const bemenet be = teszt::veletlen_bemenet(mag);
+    const auto fejlec = fejlec_feltolt(be.semak);
+    const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+    const std::size_t r_db = be.semak.size();
+    const std::size_t c_db = k.oszlopok;
+    if (r_db == 0 || r_db * c_db > 400) continue;
+    teszt::generalo g{std::mt19937_64(mag)};
+    // Mostly "a" on a schema and the row's own number elsewhere, with a few shared values, so
+    // that rows meet on left sides and break or keep right sides.
+    std::vector<std::int32_t> v(r_db * c_db);
+    for (std::size_t r = 0; r < r_db; ++r) {
+      for (std::size_t c = 0; c < c_db; ++c) {
+        const bool sema = std::binary_search(k.semak.at(r).begin(), k.semak.at(r).end(),
+                                             static_cast<std::int32_t>(c));
+        const std::size_t dobas = g.szam(0, 9);
+        std::int32_t x = dobas < 5   ? static_cast<std::int32_t>(r + 1)
+                         : dobas < 7 ? 0
+                                     : static_cast<std::int32_t>(g.szam(1, r_db));
+        if (sema && g.szam(0, 59) > 0) x = 0;
+        v.at(r * c_db + c) = x;
+      }
+    }
+    // The dense reference: row by row, then every dependency with the first row of each key.
+    tanusitvany_hiba vart = tanusitvany_hiba::nincs;
+    std::size_t vart_sor = 0;
+    std::int64_t vart_szam = 0;
+    for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
+      for (const std::int32_t c : k.semak.at(r)) {
+        if (v.at(r * c_db + static_cast<std::size_t>(c)) != 0) {
+          vart = tanusitvany_hiba::nincs_a, vart_sor = r + 2, vart_szam = c + 1;
+          break;
+        }
+      }
+      bool mind_a = vart == tanusitvany_hiba::nincs;
+      for (std::size_t c = 0; c < k.fejlec; ++c) mind_a = mind_a && v.at(r * c_db + c) == 0;
+      if (mind_a) {
+        vart = tanusitvany_hiba::van_mind_a_sor, vart_sor = r + 2;
+        vart_szam = static_cast<std::int64_t>(r + 1);
+      }
+    }
+    for (std::size_t d = 0; d < k.fuggosegek.size() && vart == tanusitvany_hiba::nincs; ++d) {
+      std::map<std::vector<std::int32_t>, std::size_t> elso;
+      for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
+        std::vector<std::int32_t> kulcs;
+        for (const std::int32_t c : k.fuggosegek.at(d).bal)
+          kulcs.push_back(v.at(r * c_db + static_cast<std::size_t>(c)));
+        const auto [hol, uj] = elso.try_emplace(kulcs, r);
+        for (const std::int32_t c : k.fuggosegek.at(d).jobb) {
+          const auto o = static_cast<std::size_t>(c);
+          if (!uj && v.at(r * c_db + o) != v.at(hol->second * c_db + o)) {
+            vart = tanusitvany_hiba::megsertett, vart_sor = r + 2;
+            vart_szam = static_cast<std::int64_t>(d + 1);
+            break;
+          }
+        }
+      }
+    }
+    for (const int verzio : {2, 3}) {
+      std::ostringstream tan;
+      tan << R"({"format":"lossless-certificate","version":)" << verzio
+          << R"(,"verdict":"lossy","rows":)" << r_db << R"(,"header_columns":)" << k.fejlec
+          << R"(,"columns":)" << c_db << R"(,"dependencies":)" << be.fuggosegek.size() << "}\n";
+      for (std::size_t r = 0; r < r_db; ++r) {
+        std::string oszlopok;
+        std::string ertekek;
+        for (std::size_t c = 0; c < c_db; ++c) {
+          const std::int32_t x = v.at(r * c_db + c);
+          if (verzio == 3 && x == static_cast<std::int32_t>(r + 1)) continue;
+          if (!oszlopok.empty()) oszlopok += ',', ertekek += ',';
+          oszlopok += std::to_string(c + 1);
+          ertekek += std::to_string(x);
+        }
+        tan << R"({"row":)" << r + 1;
+        if (verzio == 3) tan << R"(,"columns":[)" << oszlopok << ']';
+        tan << R"(,"values":[)" << ertekek << "]}\n";
+      }
+      std::istringstream be_tan(tan.str());
+      const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(be, be_tan);
+      if (vart == tanusitvany_hiba::nincs) {
+        // The relation holds; what follows it (preservation, design lines) is missing here.
+        ASSERT_TRUE(e.hiba == tanusitvany_hiba::nincs || e.hiba == tanusitvany_hiba::hianyzik)
+            << "seed " << mag << ", version " << verzio << ", line " << e.sor;
+        if (e.hiba == tanusitvany_hiba::hianyzik) {
+          ASSERT_EQ(e.sor, r_db + 2) << "seed " << mag;
+        }
+        continue;
+      }
+      ASSERT_EQ(e.hiba, vart) << "seed " << mag << ", version " << verzio << ":\n" << tan.str();
+      ASSERT_EQ(e.sor, vart_sor) << "seed " << mag << ", version " << verzio;
+      ASSERT_EQ(e.szam, vart_szam) << "seed " << mag << ", version " << verzio;
+    }
   }
 }
 
