@@ -60,8 +60,8 @@ TEST(TervezesTanu, WrittenThenChecked) {
   std::string v3 = kElotte;
   for (const auto& [regi, uj] :
        {std::pair<std::string, std::string>{"\"version\":2", "\"version\":3"},
-        {"\"values\":[0,0,0,1,1,0]", "\"columns\":[1,2,3,6],\"values\":[0,0,0,0]"},
-        {"\"values\":[2,0,2,0,0,0]", "\"columns\":[2,4,5,6],\"values\":[0,0,0,0]"}}) {
+        {R"("values":[0,0,0,1,1,0])", R"("columns":[1,2,3,6],"values":[0,0,0,0])"},
+        {R"("values":[2,0,2,0,0,0])", R"("columns":[2,4,5,6],"values":[0,0,0,0])"}}) {
     v3.replace(v3.find(regi), regi.size(), uj);
   }
   EXPECT_EQ(tan.str(), v3 + kTerv);
