@@ -3,6 +3,7 @@
 // of rows x columns: the chase's sparse final tableau becomes the relation's listed cells.
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 
@@ -127,12 +128,12 @@ void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, ritka_relacio& rel) {
   ritka_relacio uj;
   std::size_t r = 0;
   for (const auto& [sor, c, v] : cellak) {
-    while (r < static_cast<std::size_t>(sor)) uj.kezdet.push_back(uj.oszlop.size()), ++r;
+    for (; r < static_cast<std::size_t>(sor); ++r) uj.kezdet.push_back(uj.oszlop.size());
     if (v == sor + 1) continue;  // the row's own value after all
     uj.oszlop.push_back(c);
     uj.ertek.push_back(v);
   }
-  while (r < rel.sorok()) uj.kezdet.push_back(uj.oszlop.size()), ++r;
+  for (; r < rel.sorok(); ++r) uj.kezdet.push_back(uj.oszlop.size());
   rel = std::move(uj);
 }
 
@@ -181,17 +182,27 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
   const std::size_t sorok = be.semak.size();
   std::vector<osszevonas> naplo;
-  // The sparse final tableau costs the cells that are not a row's own "b": O(n + m).
+  // The sparse final tableau costs the cells that are not a row's own "b": O(n + m). The chase
+  // stops at the first all-"a" row: its steps are all the certificate needs.
   hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, /*megall=*/true,
                                     /*ritka=*/false, &naplo, /*vegso_kell=*/true);
 
   tanusitvany_osszegzes o;
   o.vesztesegmentes = e.mind_a_sor >= 0;
-  o.osszevonasok = naplo.size();
-  fejlec_sor(ki, o.vesztesegmentes, sorok, k, be.fuggosegek.size());
   if (o.vesztesegmentes) {
     e.ritka_vegso = {};  // the steps need the log only
-    const std::vector<std::size_t> lepesek = lepesek_kivalaszt(k, sorok, naplo, e.mind_a_sor);
+    std::vector<std::size_t> lepesek;
+    try {
+      lepesek = lepesek_kivalaszt(k, sorok, naplo, e.mind_a_sor);
+    } catch (const std::logic_error&) {
+      // A log cut short at the stop that does not explain the row: the whole chase, whose log
+      // does.
+      naplo.clear();
+      e = hajszol_semak(be.fuggosegek, be.semak, fejlec, /*megall=*/false, /*ritka=*/false, &naplo);
+      lepesek = lepesek_kivalaszt(k, sorok, naplo, e.mind_a_sor);
+    }
+    o.osszevonasok = naplo.size();
+    fejlec_sor(ki, o.vesztesegmentes, sorok, k, be.fuggosegek.size());
     o.lepesek = lepesek.size();
     for (const std::size_t i : lepesek) {
       const osszevonas& l = naplo.at(i);
@@ -202,6 +213,8 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
     megorzes_sorok(ki, k);
     return o;
   }
+  o.osszevonasok = naplo.size();
+  fejlec_sor(ki, o.vesztesegmentes, sorok, k, be.fuggosegek.size());
   naplo = {};
   ritka_relacio rel = relaciova(e.ritka_vegso);
   e = {};
