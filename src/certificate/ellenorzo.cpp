@@ -434,35 +434,51 @@ class ellenorzo {
     // share a value in every left-side column can be equal there; a dependency that repeats an
     // earlier one's sides is not tested again.
     const egyezes_kereso kereso(rel);
-    std::map<std::vector<std::int32_t>, std::vector<std::vector<std::int32_t>>> csoportok;
+    // The dependencies by left side, each pair of sides once (its first line), so that one left
+    // side's groups are built once and dropped before the next: the memory stays the relation's.
+    std::map<std::vector<std::int32_t>, std::vector<std::size_t>> bal_szerint;
     std::map<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>, bool> latott;
     for (std::size_t d = 0; d < k_.fuggosegek.size(); ++d) {
       const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
       if (f.jobb.empty() || !latott.try_emplace({f.bal, f.jobb}, true).second) continue;
-      auto hol = csoportok.find(f.bal);
-      if (hol == csoportok.end()) hol = csoportok.emplace(f.bal, kereso.csoportok(f.bal)).first;
-      std::size_t rossz = sorok_;  // the earliest row that differs from its group's first
-      for (const std::vector<std::int32_t>& cs : hol->second) {
-        const auto elso = static_cast<std::size_t>(cs.front());
-        for (std::size_t i = 1; i < cs.size(); ++i) {
-          const auto r = static_cast<std::size_t>(cs.at(i));
-          if (r >= rossz) break;
-          for (const std::int32_t c : f.jobb) {
-            if (rel.at(r, c) != rel.at(elso, c)) {
-              rossz = r;
-              break;
+      bal_szerint[f.bal].push_back(d);
+    }
+    latott = {};
+    std::size_t rossz_d = k_.fuggosegek.size();  // the first violated dependency
+    std::size_t rossz_sor = 0;                   // and its earliest row that differs
+    for (const auto& [bal, fuggosegek] : bal_szerint) {
+      if (fuggosegek.front() >= rossz_d) continue;
+      const std::vector<std::vector<std::int32_t>> csoportok = kereso.csoportok(bal);
+      for (const std::size_t d : fuggosegek) {
+        if (d >= rossz_d) break;
+        const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
+        std::size_t rossz = sorok_;
+        for (const std::vector<std::int32_t>& cs : csoportok) {
+          const auto elso = static_cast<std::size_t>(cs.front());
+          for (std::size_t i = 1; i < cs.size(); ++i) {
+            const auto r = static_cast<std::size_t>(cs.at(i));
+            if (r >= rossz) break;
+            for (const std::int32_t c : f.jobb) {
+              if (rel.at(r, c) != rel.at(elso, c)) {
+                rossz = r;
+                break;
+              }
             }
           }
         }
-      }
-      if (rossz < sorok_) {
-        e_.hiba = tanusitvany_hiba::megsertett;
-        e_.sor = rossz + 2;  // the later row's line
-        e_.szam = static_cast<std::int64_t>(d + 1);
-        return e_;
+        if (rossz < sorok_) {
+          rossz_d = d;
+          rossz_sor = rossz;
+          break;
+        }
       }
     }
-    csoportok = {};
+    if (rossz_d < k_.fuggosegek.size()) {
+      e_.hiba = tanusitvany_hiba::megsertett;
+      e_.sor = rossz_sor + 2;  // the later row's line
+      e_.szam = static_cast<std::int64_t>(rossz_d + 1);
+      return e_;
+    }
     megorzes_ellenoriz();
     e_.vesztesegmentes = false;
     return e_;
