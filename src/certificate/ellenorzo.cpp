@@ -355,14 +355,16 @@ class ellenorzo {
     }
   }
 
-  // One row of a lossy certificate into `rel`: every column (versions 1 and 2, the values
-  // equal to the row's own number left out) or the listed cells (version 3: columns strictly
-  // ascending, no cell that holds the row's own number, so that one relation has one text).
+  // One row of a lossy certificate into `rel`: every column (the values equal to the row's own
+  // number left out) or, in version 3, the listed cells (columns strictly ascending, no cell that
+  // holds the row's own number).
   bool ellenpelda_sor(std::size_t r, ritka_relacio& rel) {
     const std::size_t c_db = k_.oszlopok;
-    const bool v3 = verzio_ >= 3;
-    std::optional<json> j = kovetkezo(kAlapHossz + (v3 ? 2 : 1) * kSzamHossz * c_db);
+    std::optional<json> j = kovetkezo(kAlapHossz + (verzio_ >= 3 ? 2 : 1) * kSzamHossz * c_db);
     if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik), false;
+    if (!rendben()) return false;
+    // Version 3 has both kinds, told apart by the "columns" key; each is read one way only.
+    const bool v3 = verzio_ >= 3 && j->contains("columns");
     if (!kulcsok_ellenoriz(*j, v3 ? sor_fajta::cellak : sor_fajta::ertekek)) return false;
     const auto sor = mezo_szam(*j, "row", 1, static_cast<std::int64_t>(sorok_));
     if (!sor) return false;
@@ -433,6 +435,7 @@ class ellenorzo {
     // Every dependency: rows equal on its left side are equal on its right side. Only rows that
     // share a value in every left-side column can be equal there; a dependency that repeats an
     // earlier one's sides is not tested again.
+    rel.surit(k_.oszlopok);
     const egyezes_kereso kereso(rel);
     // The dependencies by left side, each pair of sides once (its first line), so that one left
     // side's groups are built once and dropped before the next: the memory stays the relation's.

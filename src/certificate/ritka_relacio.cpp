@@ -21,6 +21,20 @@ std::ptrdiff_t ritka_relacio::keres(std::size_t r, std::int32_t c) const {
   return hol - oszlop.begin();
 }
 
+void ritka_relacio::surit(std::size_t oszlopok) {
+  const std::uint64_t cellak = static_cast<std::uint64_t>(sorok()) * oszlopok;
+  if (cellak == 0 || cellak > 4 * static_cast<std::uint64_t>(oszlop.size()) + 1024) return;
+  suru.assign(static_cast<std::size_t>(cellak), 0);
+  suru_oszlopok = oszlopok;
+  for (std::size_t r = 0; r < sorok(); ++r) {
+    std::fill_n(suru.begin() + static_cast<std::ptrdiff_t>(r * oszlopok),
+                static_cast<std::ptrdiff_t>(oszlopok), static_cast<std::int32_t>(r + 1));
+    for (std::size_t i = kezdet[r]; i < kezdet[r + 1]; ++i) {
+      suru[r * oszlopok + static_cast<std::size_t>(oszlop[i])] = ertek[i];
+    }
+  }
+}
+
 egyezes_kereso::egyezes_kereso(const ritka_relacio& t) : t_(t) {
   const std::size_t sorok = t.sorok();
   for (std::size_t i = 0; i < t.oszlop.size(); ++i) ++db_[kulcs(t.oszlop[i], t.ertek[i])];

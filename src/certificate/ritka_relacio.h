@@ -16,14 +16,23 @@ struct ritka_relacio {
   std::vector<std::int32_t> oszlop;    // 0-based, strictly ascending within a row
   std::vector<std::int32_t> ertek;     // 0 for "a", else a row (1-based), never the row's own
 
+  // When rows x columns is within a few times the cells listed, every value in a table as
+  // well, so that a dense relation is read without a search; the memory stays the cells'.
+  std::vector<std::int32_t> suru;
+  std::size_t suru_oszlopok = 0;
+
   std::size_t sorok() const { return kezdet.size() - 1; }
   // The listed cell's index, or -1 when row r leaves column c out.
   std::ptrdiff_t keres(std::size_t r, std::int32_t c) const;
   // The value of any cell: an unlisted one holds r + 1.
   std::int32_t at(std::size_t r, std::int32_t c) const {
+    if (!suru.empty()) return suru[r * suru_oszlopok + static_cast<std::size_t>(c)];
     const std::ptrdiff_t i = keres(r, c);
     return i < 0 ? static_cast<std::int32_t>(r + 1) : ertek[static_cast<std::size_t>(i)];
   }
+  // Fills `suru` for a relation over `oszlopok` columns when it is that dense; call once the
+  // rows are all in.
+  void surit(std::size_t oszlopok);
 };
 
 // The rows that agree on a set of columns, found without a pass over every row: a row can agree

@@ -82,6 +82,7 @@ void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, ritka_relacio& rel) {
     return x;
   };
   bool valtozott = false;
+  rel.surit(k.oszlopok);
   const egyezes_kereso kereso(rel);
   for (auto& [bal, oszlopok] : teendo) {
     std::sort(oszlopok.begin(), oszlopok.end());
@@ -219,9 +220,26 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   ritka_relacio rel = relaciova(e.ritka_vegso);
   e = {};
   csak_jobb_oldali_oszlopok(k, rel);
+  // Each row in the shorter form: its listed cells, or every column where it lists more than
+  // half of them (a dense relation's certificate is then no larger than version 2's).
+  const std::size_t c_db = k.oszlopok;
   for (std::size_t r = 0; r < sorok; ++r) {
     const std::size_t eleje = rel.kezdet.at(r);
     const std::size_t vege = rel.kezdet.at(r + 1);
+    if (2 * (vege - eleje) > c_db) {
+      ki << R"({"row":)" << r + 1 << R"(,"values":[)";
+      std::size_t i = eleje;
+      for (std::size_t c = 0; c < c_db; ++c) {
+        ki << (c ? "," : "");
+        if (i < vege && rel.oszlop.at(i) == static_cast<std::int32_t>(c)) {
+          ki << rel.ertek.at(i++);
+        } else {
+          ki << r + 1;
+        }
+      }
+      ki << "]}\n";
+      continue;
+    }
     ki << R"({"row":)" << r + 1 << R"(,"columns":[)";
     for (std::size_t i = eleje; i < vege; ++i) ki << (i > eleje ? "," : "") << rel.oszlop.at(i) + 1;
     ki << R"(],"values":[)";

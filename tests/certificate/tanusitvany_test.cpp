@@ -42,8 +42,8 @@ TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
 }
 
 // Lossy relations, valid and not, each written in version 2 (every column) and version 3 (the
-// cells that do not hold the row's own number): the checker's sparse test of the relation gives
-// the verdict, line and dependency of a plain dense one over rows x columns.
+// cells that do not hold the row's own number, or every column): the checker's sparse test of the
+// relation gives the verdict, line and dependency of a plain dense one over rows x columns.
 TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
   for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
     const bemenet be = teszt::veletlen_bemenet(mag);
@@ -111,15 +111,17 @@ TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
       for (std::size_t r = 0; r < r_db; ++r) {
         std::string oszlopok;
         std::string ertekek;
+        // Version 3 has both kinds of row: every third row is written dense.
+        const bool ritka = verzio == 3 && (r + mag) % 3 != 0;
         for (std::size_t c = 0; c < c_db; ++c) {
           const std::int32_t x = v.at(r * c_db + c);
-          if (verzio == 3 && x == static_cast<std::int32_t>(r + 1)) continue;
+          if (ritka && x == static_cast<std::int32_t>(r + 1)) continue;
           if (!oszlopok.empty()) oszlopok += ',', ertekek += ',';
           oszlopok += std::to_string(c + 1);
           ertekek += std::to_string(x);
         }
         tan << R"({"row":)" << r + 1;
-        if (verzio == 3) tan << R"(,"columns":[)" << oszlopok << ']';
+        if (ritka) tan << R"(,"columns":[)" << oszlopok << ']';
         tan << R"(,"values":[)" << ertekek << "]}\n";
       }
       std::istringstream be_tan(tan.str());
@@ -368,10 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"v3_hossz_elter", kVeszteseges,
                   csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,4],\"values\":[0]"),
                   H::tartomanyon_kivul, 3, "values"},
+        // Without "columns" a line is the dense kind, which version 3 also has.
         Hamisitas{"v3_oszlopok_nelkul", kVeszteseges, csere(kJoV3, "\"columns\":[1,2],", ""),
-                  H::hianyzo_mezo, 2, "columns"},
-        Hamisitas{"v3_regi_sor", kVeszteseges, csere(kJoV3, kSor1v3, kSor1), H::hianyzo_mezo, 2,
-                  "columns"},
+                  H::tartomanyon_kivul, 2, "values"},
+        Hamisitas{"v3_suru_sor", kVeszteseges, csere(kJoV3, kSor1v3, kSor1), H::nincs, 0},
         Hamisitas{"v3_oszlop_tul_nagy", kVeszteseges,
                   csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,6],\"values\":[0,0]"),
                   H::tartomanyon_kivul, 3, "columns"},

@@ -56,14 +56,9 @@ TEST(TervezesTanu, WrittenThenChecked) {
   ASSERT_TRUE(beolvas(be, adat));
   std::stringstream tan;
   tanusitvany_ir(adat, tan);
-  // The writer writes version 3: the lossy rows list their cells that are not their own number.
+  // The writer writes version 3; a row that lists more than half its columns keeps them all.
   std::string v3 = kElotte;
-  for (const auto& [regi, uj] :
-       {std::pair<std::string, std::string>{"\"version\":2", "\"version\":3"},
-        {R"("values":[0,0,0,1,1,0])", R"("columns":[1,2,3,6],"values":[0,0,0,0])"},
-        {R"("values":[2,0,2,0,0,0])", R"("columns":[2,4,5,6],"values":[0,0,0,0])"}}) {
-    v3.replace(v3.find(regi), regi.size(), uj);
-  }
+  v3.replace(v3.find("\"version\":2"), 11, "\"version\":3");
   EXPECT_EQ(tan.str(), v3 + kTerv);
 }
 
