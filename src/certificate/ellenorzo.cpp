@@ -436,7 +436,7 @@ class ellenorzo {
     // share a value in every left-side column can be equal there; a dependency that repeats an
     // earlier one's sides is not tested again.
     rel.surit(k_.oszlopok);
-    const egyezes_kereso kereso(rel);
+    const egyezes_kereso kereso(rel, k_.oszlopok);
     // The dependencies by left side, each pair of sides once (its first line), so that one left
     // side's groups are built once and dropped before the next: the memory stays the relation's.
     std::map<std::vector<std::int32_t>, std::vector<std::size_t>> bal_szerint;

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace lossless {
@@ -41,7 +40,7 @@ struct ritka_relacio {
 // query walks the column of the set that has the fewest of them.
 class egyezes_kereso {
  public:
-  explicit egyezes_kereso(const ritka_relacio& t);
+  egyezes_kereso(const ritka_relacio& t, std::size_t oszlopok);
 
   // The groups (two rows or more, each ascending, the groups by their first row) of rows equal
   // on every column of `bal` (ascending, distinct). Costs O(k |bal| log) for the k shared cells
@@ -49,12 +48,14 @@ class egyezes_kereso {
   std::vector<std::vector<std::int32_t>> csoportok(const std::vector<std::int32_t>& bal) const;
 
  private:
-  bool kozos(std::int32_t c, std::int32_t v) const;
+  bool kozos(std::int32_t r, std::int32_t c) const;
 
   const ritka_relacio& t_;
-  std::unordered_map<std::uint64_t, std::int32_t> db_;  // (column, value) -> rows holding it
-  // Per column, the rows whose cell there holds a shared value, ascending.
-  std::unordered_map<std::int32_t, std::vector<std::int32_t>> kozos_sorok_;
+  // Per column, the rows whose cell there holds a value another row holds too, ascending:
+  // column c's are [kezdet_[c], kezdet_[c + 1]).
+  std::vector<std::size_t> kezdet_;
+  std::vector<std::int32_t> sorok_;
+  std::vector<char> suru_;  // beside a relation read through its table: a flag a cell
 };
 
 }  // namespace lossless

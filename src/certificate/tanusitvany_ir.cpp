@@ -83,7 +83,7 @@ void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, ritka_relacio& rel) {
   };
   bool valtozott = false;
   rel.surit(k.oszlopok);
-  const egyezes_kereso kereso(rel);
+  const egyezes_kereso kereso(rel, k.oszlopok);
   for (auto& [bal, oszlopok] : teendo) {
     std::sort(oszlopok.begin(), oszlopok.end());
     oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
