@@ -111,7 +111,7 @@ cert_section() {
       read -r tc mc _ < <("$bin/lossless_meres" "$bin/lossless-explain" --certificate "$work/c.jsonl" "$work/in.txt")
       cert=$work/c.jsonl
       [ -s "$work/given.cert" ] && cert=$work/given.cert
-      read -r tk mk sk < <("$bin/lossless_meres" "$bin/lossless-explain" --check "$cert" "$work/in.txt")
+      read -r tk mk sk < <("$bin/lossless_meres" "$bin/lossless-explain" --check "$cert" "$work/in.txt" 2>/dev/null)
       kb=$(($(wc -c < "$work/in.txt") / 1024))
       ck=$(awk -v b="$(wc -c < "$work/c.jsonl")" 'BEGIN { printf "%.1f", b / 1024 }')
       awk -v f="$family" -v n="$n" -v kb="$kb" -v tl="$tl" -v ml="$ml" -v tc="$tc" -v mc="$mc" \

@@ -1,6 +1,9 @@
 // The checker: replays a lossless certificate's steps, or tests a lossy one's relation, with
-// plain structures of its own. It shares the reader, the header and the column numbering with
-// the rest of the program, and nothing of the chase engine.
+// plain structures of its own. It shares the reader, the header, the column numbering and the
+// sparse relation (ritka_relacio.h) with the rest of the program, and nothing of the chase
+// engine. Its cost is the input's and the certificate's, whatever the certificate claims: the
+// union-find holds the cells that steps touch, a step that merges nothing is refused, and the
+// relation is its listed cells.
 #include <algorithm>
 #include <array>
 #include <limits>
