@@ -67,33 +67,36 @@ class erdo {
     uf_ = {};
     meret_ = {};
     lezar();
+    adott_.resize(szulo_.size());
+    for (std::size_t v = 0; v < adott_.size(); ++v) adott_[v] = static_cast<std::int32_t>(v);
   }
 
   // The merges on the path between the cells of rows `egyik` and `masik` in column c (or between
-  // row `egyik`'s cell and the "a" cell when `masik` is -1).
-  void ut(std::size_t c, std::int32_t egyik, std::int32_t masik,
-          std::vector<std::int32_t>& ki) const {
+  // row `egyik`'s cell and the "a" cell when `masik` is -1) that no earlier query gave. An edge
+  // once given joins its node to its parent in a second union-find, whose root is the top of the
+  // given stretch: a query climbs from the deeper end over given stretches in one step and meets
+  // the other end at their common ancestor, so every edge is walked once in all the queries
+  // (after Nieuwenhuis and Oliveras).
+  void ut(std::size_t c, std::int32_t egyik, std::int32_t masik, std::vector<std::int32_t>& ki) {
     const std::int32_t cx = cella(egyik, c);
     const std::int32_t cy = masik < 0 ? static_cast<std::int32_t>(sorok_) : cella(masik, c);
     if (cx == cy) return;
-    std::int32_t x = csucs(c, cx);
-    std::int32_t y = csucs(c, cy);
+    const std::int32_t x = csucs(c, cx);
+    const std::int32_t y = csucs(c, cy);
     if (x < 0 || y < 0) {
       throw std::logic_error("the chase log does not join two cells it claims agree");
     }
-    const auto melyseg = [&](std::int32_t v) { return melyseg_.at(static_cast<std::size_t>(v)); };
-    const auto fel = [&](std::int32_t& v) {
-      ki.push_back(el_.at(static_cast<std::size_t>(v)));
-      v = szulo_.at(static_cast<std::size_t>(v));
-    };
-    while (melyseg(x) > melyseg(y)) fel(x);
-    while (melyseg(y) > melyseg(x)) fel(y);
-    while (x != y) {
-      if (szulo_.at(static_cast<std::size_t>(x)) < 0) {
-        throw std::logic_error("the chase log does not join two cells it claims agree");
+    std::int32_t a = legfelso(x);
+    std::int32_t b = legfelso(y);
+    while (a != b) {
+      if (melyseg_.at(static_cast<std::size_t>(a)) < melyseg_.at(static_cast<std::size_t>(b))) {
+        std::swap(a, b);
       }
-      fel(x);
-      fel(y);
+      const std::int32_t p = szulo_.at(static_cast<std::size_t>(a));
+      if (p < 0) throw std::logic_error("the chase log does not join two cells it claims agree");
+      ki.push_back(el_.at(static_cast<std::size_t>(a)));
+      adott_.at(static_cast<std::size_t>(a)) = p;
+      a = legfelso(p);
     }
   }
 
@@ -136,7 +139,7 @@ class erdo {
   }
 
   // After the last merge: each node's depth, so that a path query climbs from the deeper end
-  // and meets at the common ancestor, touching the path's nodes only.
+  // and meets at the common ancestor.
   void lezar() {
     melyseg_.assign(szulo_.size(), -1);
     std::vector<std::int32_t> ut;
@@ -158,6 +161,15 @@ class erdo {
     while (uf_.at(static_cast<std::size_t>(v)) != v) {
       std::int32_t& p = uf_.at(static_cast<std::size_t>(v));
       p = uf_.at(static_cast<std::size_t>(p));
+      v = p;
+    }
+    return v;
+  }
+
+  std::int32_t legfelso(std::int32_t v) {
+    while (adott_.at(static_cast<std::size_t>(v)) != v) {
+      std::int32_t& p = adott_.at(static_cast<std::size_t>(v));
+      p = adott_.at(static_cast<std::size_t>(p));
       v = p;
     }
     return v;
@@ -187,13 +199,14 @@ class erdo {
   std::vector<std::int32_t> uf_;           // union-find over the nodes while building
   std::vector<std::int32_t> meret_;
   std::vector<std::int32_t> melyseg_;
+  std::vector<std::int32_t> adott_;  // per node, towards the top of its stretch of given edges
 };
 
 }  // namespace
 
 std::vector<std::size_t> lepesek_kivalaszt(const oszlop_kiosztas& k, std::size_t sorok,
                                            const std::vector<osszevonas>& naplo, std::int32_t sor) {
-  const erdo f(k, sorok, naplo);
+  erdo f(k, sorok, naplo);
   std::vector<char> kell(naplo.size(), 0);
   std::vector<std::int32_t> varo;
   for (std::size_t c = 0; c < k.fejlec; ++c) f.ut(c, sor, -1, varo);
