@@ -10,15 +10,22 @@
 #   bench/run.sh explain           the lossless-explain section alone
 #   bench/run.sh lean              only the families built against the older cost model and the
 #                                  reader, beside their floors (a few minutes)
+#   bench/run.sh cert              only the certificate families (bench/tanusitvany_csaladok.cpp):
+#                                  lossless, --certificate and --check side by side
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(500 1000 2000 3000 4000)
 only_lean=0
 if [ "${sizes[0]}" = lean ]; then only_lean=1; fi
+only_cert=0
+if [ "${sizes[0]}" = cert ]; then only_cert=1; fi
 cmake --preset bench >/dev/null
 if [ "$only_lean" = 1 ]; then
   cmake --build --preset bench --target lossless lossless_general lossless_meres lossless_io_padlo >/dev/null
+elif [ "$only_cert" = 1 ]; then
+  cmake --build --preset bench --target lossless lossless-explain lossless_meres \
+    lossless_tanusitvany_csaladok >/dev/null
 else
   cmake --build --preset bench >/dev/null
 fi
@@ -82,8 +89,48 @@ lean_section() {
   done
 }
 
+# Per certificate family and size (sizes double): lossless, the writer and the checker, time (s)
+# and peak (MiB); the checker reads the generator's certificate where it writes one (fresh,
+# longlhs, hostile: status 1 is the expected rejection), else the written one; the written
+# certificate's size, the writer's time over lossless's, and the writer's growth in time and
+# memory from the previous size.
+cert_section() {
+  printf '| family | n | KB | lossless | --certificate | --check (status) | cert KB | writer / lossless | growth (time, mem) |\n'
+  printf '|---|---|---|---|---|---|---|---|---|\n'
+  local entry family rest n tl ml tc mc tk mk sk kb ck pt pm cert
+  for entry in "wide 2000 4000 8000" "dup 2000 4000 8000" "outer 1000 2000 4000" \
+    "chain 1000 2000 4000" "fresh 1250 2500 5000" "longlhs 2500 5000 10000" \
+    "hostile 1250 2500 5000" "preserve 100 200 400"; do
+    read -r family rest <<<"$entry"
+    pt=0
+    pm=0
+    for n in $rest; do
+      rm -f "$work/given.cert"
+      "$bin/lossless_tanusitvany_csaladok" "$family" "$n" "$work/in.txt" "$work/given.cert"
+      read -r tl ml _ < <("$bin/lossless_meres" "$bin/lossless" "$work/in.txt" "$work/out.txt")
+      read -r tc mc _ < <("$bin/lossless_meres" "$bin/lossless-explain" --certificate "$work/c.jsonl" "$work/in.txt")
+      cert=$work/c.jsonl
+      [ -s "$work/given.cert" ] && cert=$work/given.cert
+      read -r tk mk sk < <("$bin/lossless_meres" "$bin/lossless-explain" --check "$cert" "$work/in.txt" 2>/dev/null)
+      kb=$(($(wc -c < "$work/in.txt") / 1024))
+      ck=$(awk -v b="$(wc -c < "$work/c.jsonl")" 'BEGIN { printf "%.1f", b / 1024 }')
+      awk -v f="$family" -v n="$n" -v kb="$kb" -v tl="$tl" -v ml="$ml" -v tc="$tc" -v mc="$mc" \
+        -v tk="$tk" -v mk="$mk" -v sk="$sk" -v ck="$ck" -v pt="$pt" -v pm="$pm" \
+        'BEGIN { g = (pt > 0 ? sprintf("%.1f, %.1f", tc / pt, mc / pm) : "");
+                 printf "| %s | %d | %d | %.3f / %.0f | %.3f / %.0f | %.3f / %.0f (%s) | %s | %.1f | %s |\n",
+                 f, n, kb, tl, ml, tc, mc, tk, mk, sk, ck, (tl > 0 ? tc / tl : 0), g }'
+      pt=$tc
+      pm=$mc
+    done
+  done
+}
+
 if [ "$only_lean" = 1 ]; then
   lean_section
+  exit 0
+fi
+if [ "$only_cert" = 1 ]; then
+  cert_section
   exit 0
 fi
 
@@ -138,6 +185,9 @@ for entry in "chain 3000" "star 2000" "random 2000" "lossy 2000"; do
   printf '| %s %s | %s / %.0f | %s / %.0f | %s / %.0f | %s | %s | %s |\n' "$family" "$n" "$t" "$mem" \
     "$tc" "$mc" "$tk" "$mk" "$size" "$merges" "$steps"
 done
+
+printf '\nCertificate families (bench/tanusitvany_csaladok.cpp): lossless, --certificate, --check:\n\n'
+cert_section
 
 printf '\nFamilies built against the older cost model and the reader (size: the input in KB):\n\n'
 lean_section

@@ -1,17 +1,25 @@
 // The checker: replays a lossless certificate's steps, or tests a lossy one's relation, with
-// plain structures of its own. It shares the reader, the header and the column numbering with
-// the rest of the program, and nothing of the chase engine.
+// plain structures of its own. It shares the reader, the header, the column numbering and the
+// sparse relation (ritka_relacio.h) with the rest of the program, and nothing of the chase
+// engine. Its cost is the input's and the certificate's, whatever the certificate claims: the
+// union-find holds the cells that steps touch, a step that merges nothing is refused, and the
+// relation is its listed cells.
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <numeric>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "certificate/megorzes.h"
 #include "certificate/oszlopok.h"
+#include "certificate/ritka_relacio.h"
 #include "certificate/tanusitvany.h"
 #include "certificate/tervezes_tanu.h"
 
@@ -22,19 +30,20 @@ using json = nlohmann::json;
 
 // The kinds of line and the keys each has, all required and each once; a key not listed is an
 // error, so that no two checkers can read one line differently. A new kind is one more row.
-enum class sor_fajta { fejlec, lepes, mind_a_sor, ertekek, megorzott, nem_megorzott };
+enum class sor_fajta { fejlec, lepes, mind_a_sor, ertekek, cellak, megorzott, nem_megorzott };
 
 struct fajta_kulcsai {
   sor_fajta fajta;
   std::array<std::string_view, 7> kulcsok;  // empty entries unused
 };
 
-constexpr std::array<fajta_kulcsai, 6> kSorFajtak = {{
+constexpr std::array<fajta_kulcsai, 7> kSorFajtak = {{
     {sor_fajta::fejlec,
      {"format", "version", "verdict", "rows", "header_columns", "columns", "dependencies"}},
     {sor_fajta::lepes, {"dependency", "rows", "column"}},
     {sor_fajta::mind_a_sor, {"all_a_row"}},
-    {sor_fajta::ertekek, {"row", "values"}},
+    {sor_fajta::ertekek, {"row", "values"}},            // versions 1 and 2: every column
+    {sor_fajta::cellak, {"row", "columns", "values"}},  // version 3: the listed cells only
     {sor_fajta::megorzott, {"dependency", "preserved", "via"}},
     {sor_fajta::nem_megorzott, {"dependency", "preserved", "closed"}},
 }};
@@ -191,8 +200,9 @@ class ellenorzo {
     if (verzio == j.end() || !verzio->is_number_integer()) {
       return hiba(tanusitvany_hiba::hianyzo_mezo, "version");
     }
-    // Version 1 ends after the preservation lines; version 2 adds the design lines.
-    if (*format != "lossless-certificate" || (*verzio != 1 && *verzio != 2)) {
+    // Version 1 ends after the preservation lines; version 2 adds the design lines; version 3
+    // lists a lossy row's cells that are not its own number only.
+    if (*format != "lossless-certificate" || (*verzio != 1 && *verzio != 2 && *verzio != 3)) {
       return hiba(tanusitvany_hiba::rossz_formatum);
     }
     verzio_ = verzio->get<int>();
@@ -214,39 +224,72 @@ class ellenorzo {
     return true;
   }
 
-  // The symbol classes of the replay: per column a union-find over the rows' cells and one node
-  // (index `sorok_`) for the "a" that the schemas holding the column share.
+  // The symbol classes of the replay: per column a union-find over the cells that steps touched
+  // and one node (cell `sorok_`) for the "a" that the schemas holding the column share. Nodes
+  // are made on a step's merge only, so the replay costs the certificate's steps, never rows x
+  // columns; a cell no step touched is a class of its own.
   std::int32_t csucs(std::size_t sor, std::size_t c) const {
-    if (c < k_.fejlec) {
-      const auto& s = k_.semak.at(sor);
-      if (std::binary_search(s.begin(), s.end(), static_cast<std::int32_t>(c))) {
-        return static_cast<std::int32_t>(sorok_);
-      }
-    }
+    if (c < k_.fejlec && a_cellak_.contains(cella(sor, c)))
+      return static_cast<std::int32_t>(sorok_);
     return static_cast<std::int32_t>(sor);
   }
-  std::int32_t osztaly(std::size_t c, std::int32_t v) {
-    if (uf_.size() <= c || uf_.at(c).empty()) return v;  // untouched: every cell alone
-    std::vector<std::int32_t>& u = uf_.at(c);
-    while (u.at(static_cast<std::size_t>(v)) != v) {
-      u.at(static_cast<std::size_t>(v)) =
-          u.at(static_cast<std::size_t>(u.at(static_cast<std::size_t>(v))));
-      v = u.at(static_cast<std::size_t>(v));
-    }
-    return v;
+  std::uint64_t cella(std::size_t sor, std::size_t c) const {
+    return static_cast<std::uint64_t>(c) * (static_cast<std::uint64_t>(sorok_) + 1) + sor;
   }
-  void egyesit(std::size_t c, std::int32_t x, std::int32_t y) {
-    if (uf_.size() <= c) uf_.resize(c + 1);
-    std::vector<std::int32_t>& u = uf_.at(c);
-    if (u.empty()) {
-      u.resize(sorok_ + 1);
-      std::iota(u.begin(), u.end(), 0);
+  // The class of cell v of column c: a node index, or -1 for an untouched cell (alone).
+  std::int32_t osztaly(std::size_t c, std::int32_t v) {
+    const auto hol = csucsok_.find(cella(static_cast<std::size_t>(v), c));
+    if (hol == csucsok_.end()) return -1;
+    std::int32_t x = hol->second;
+    while (uf_.at(static_cast<std::size_t>(x)) != x) {
+      std::int32_t& p = uf_.at(static_cast<std::size_t>(x));
+      p = uf_.at(static_cast<std::size_t>(p));
+      x = p;
     }
-    u.at(static_cast<std::size_t>(osztaly(c, x))) = osztaly(c, y);
+    return x;
+  }
+  bool egyforma(std::size_t c, std::int32_t x, std::int32_t y) {
+    if (x == y) return true;
+    const std::int32_t ox = osztaly(c, x);
+    return ox >= 0 && ox == osztaly(c, y);
+  }
+  std::int32_t csucs_keszit(std::size_t c, std::int32_t v) {
+    const auto [hol, uj] = csucsok_.try_emplace(cella(static_cast<std::size_t>(v), c),
+                                                static_cast<std::int32_t>(uf_.size()));
+    if (uj) {
+      uf_.push_back(hol->second);
+      meret_.push_back(1);
+      return hol->second;
+    }
+    return osztaly(c, v);
+  }
+  // False when the two cells already hold one symbol: the step would merge nothing.
+  bool egyesit(std::size_t c, std::int32_t x, std::int32_t y) {
+    if (egyforma(c, x, y)) return false;
+    std::int32_t a = csucs_keszit(c, x);
+    std::int32_t b = csucs_keszit(c, y);
+    if (meret_.at(static_cast<std::size_t>(a)) > meret_.at(static_cast<std::size_t>(b)))
+      std::swap(a, b);
+    uf_.at(static_cast<std::size_t>(a)) = b;
+    meret_.at(static_cast<std::size_t>(b)) += meret_.at(static_cast<std::size_t>(a));
+    return true;
   }
 
+  // Every step must merge two classes of its column, and a column of R rows has at most R + 1
+  // classes to begin with, so at most R steps a column are valid: a certificate that claims more
+  // repeats a merge and is refused at it, and the replay costs O(steps x left side), each step a
+  // line of the certificate.
   tanusitvany_ellenorzes levezetes() {
     const auto r_max = static_cast<std::int64_t>(sorok_);
+    std::map<std::vector<std::int32_t>, std::int32_t> balok;  // a number per distinct left side
+    for (const fuggoseg_oszlopai& f : k_.fuggosegek) {
+      bal_szam_.push_back(
+          balok.try_emplace(f.bal, static_cast<std::int32_t>(balok.size())).first->second);
+    }
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      for (const std::int32_t c : k_.semak.at(r))
+        a_cellak_.insert(cella(r, static_cast<std::size_t>(c)));
+    }
     for (;;) {
       std::optional<json> j = kovetkezo();
       if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
@@ -258,7 +301,7 @@ class ellenorzo {
         if (!r) return e_;
         const auto sor = static_cast<std::size_t>(*r - 1);
         for (std::size_t c = 0; c < k_.fejlec; ++c) {
-          if (osztaly(c, csucs(sor, c)) != osztaly(c, static_cast<std::int32_t>(sorok_))) {
+          if (!egyforma(c, csucs(sor, c), static_cast<std::int32_t>(sorok_))) {
             hiba(tanusitvany_hiba::nem_mind_a, {}, static_cast<std::int64_t>(c + 1));
             return e_;
           }
@@ -281,6 +324,10 @@ class ellenorzo {
       if (!k) return e_;
       const auto c = mezo_szam(*j, "column", 1, static_cast<std::int64_t>(k_.oszlopok));
       if (!c) return e_;
+      if (*i == *k) {
+        hiba(tanusitvany_hiba::ures_lepes);
+        return e_;
+      }
       const fuggoseg_oszlopai& f = k_.fuggosegek.at(static_cast<std::size_t>(*d - 1));
       const auto oszlop = static_cast<std::int32_t>(*c - 1);
       if (!std::binary_search(f.jobb.begin(), f.jobb.end(), oszlop)) {
@@ -289,81 +336,154 @@ class ellenorzo {
       }
       const auto si = static_cast<std::size_t>(*i - 1);
       const auto sk = static_cast<std::size_t>(*k - 1);
-      for (const std::int32_t b : f.bal) {
-        const auto bo = static_cast<std::size_t>(b);
-        if (osztaly(bo, csucs(si, bo)) != osztaly(bo, csucs(sk, bo))) {
-          hiba(tanusitvany_hiba::nem_egyeznek, {}, b + 1);
-          return e_;
-        }
-      }
-      const auto co = static_cast<std::size_t>(oszlop);
-      egyesit(co, csucs(si, co), csucs(sk, co));
-    }
-  }
-
-  tanusitvany_ellenorzes ellenpelda() {
-    const std::size_t c_db = k_.oszlopok;
-    std::vector<std::int32_t> ertek;
-    ertek.reserve(sorok_ * c_db);
-    for (std::size_t r = 0; r < sorok_; ++r) {
-      std::optional<json> j = kovetkezo(kAlapHossz + kSzamHossz * c_db);
-      if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik);
-      if (!kulcsok_ellenoriz(*j, sor_fajta::ertekek)) return e_;
-      const auto sor = mezo_szam(*j, "row", 1, static_cast<std::int64_t>(sorok_));
-      if (!sor) return e_;
-      if (static_cast<std::size_t>(*sor) != r + 1) {
-        hiba(tanusitvany_hiba::rossz_sorszam);
-        return e_;
-      }
-      const auto ertekek = j->find("values");
-      if (ertekek == j->end() || !ertekek->is_array()) {
-        hiba(tanusitvany_hiba::hianyzo_mezo, "values");
-        return e_;
-      }
-      if (ertekek->size() != c_db) {
-        hiba(tanusitvany_hiba::tartomanyon_kivul, "values");
-        return e_;
-      }
-      for (const json& v : *ertekek) {
-        const auto x = szam(v, "values", 0, static_cast<std::int64_t>(sorok_));
-        if (!x) return e_;
-        ertek.push_back(static_cast<std::int32_t>(*x));
-      }
-      const std::int32_t* s = ertek.data() + r * c_db;
-      for (const std::int32_t c : k_.semak.at(r)) {
-        if (s[c] != 0) {
-          hiba(tanusitvany_hiba::nincs_a, {}, c + 1);
-          return e_;
-        }
-      }
-      bool mind_a = true;
-      for (std::size_t c = 0; c < k_.fejlec; ++c) mind_a = mind_a && s[c] == 0;
-      if (mind_a) {
-        hiba(tanusitvany_hiba::van_mind_a_sor, {}, *sor);
-        return e_;
-      }
-    }
-    // Every dependency: rows equal on its left side are equal on its right side.
-    for (std::size_t d = 0; d < k_.fuggosegek.size(); ++d) {
-      const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
-      std::map<std::vector<std::int32_t>, std::size_t> elso;
-      std::vector<std::int32_t> kulcs;
-      for (std::size_t r = 0; r < sorok_; ++r) {
-        kulcs.clear();
-        for (const std::int32_t c : f.bal)
-          kulcs.push_back(ertek.at(r * c_db + static_cast<std::size_t>(c)));
-        const auto [hol, uj] = elso.try_emplace(kulcs, r);
-        if (uj) continue;
-        for (const std::int32_t c : f.jobb) {
-          const auto o = static_cast<std::size_t>(c);
-          if (ertek.at(r * c_db + o) != ertek.at(hol->second * c_db + o)) {
-            e_.hiba = tanusitvany_hiba::megsertett;
-            e_.sor = r + 2;  // the later row's line
-            e_.szam = static_cast<std::int64_t>(d + 1);
+      // Classes only grow, so two rows once equal on a left side stay equal there: each pair of
+      // rows is compared on a left side once, however many of its right-side columns follow.
+      const std::tuple<std::int32_t, std::int64_t, std::int64_t> par{
+          bal_szam_.at(static_cast<std::size_t>(*d - 1)), std::min(*i, *k), std::max(*i, *k)};
+      if (!egyezo_.contains(par)) {
+        for (const std::int32_t b : f.bal) {
+          const auto bo = static_cast<std::size_t>(b);
+          if (!egyforma(bo, csucs(si, bo), csucs(sk, bo))) {
+            hiba(tanusitvany_hiba::nem_egyeznek, {}, b + 1);
             return e_;
           }
         }
+        egyezo_.insert(par);
       }
+      const auto co = static_cast<std::size_t>(oszlop);
+      if (!egyesit(co, csucs(si, co), csucs(sk, co))) {
+        hiba(tanusitvany_hiba::ures_lepes);
+        return e_;
+      }
+    }
+  }
+
+  // One row of a lossy certificate into `rel`: every column (the values equal to the row's own
+  // number left out) or, in version 3, the listed cells (columns strictly ascending, no cell that
+  // holds the row's own number).
+  bool ellenpelda_sor(std::size_t r, ritka_relacio& rel) {
+    const std::size_t c_db = k_.oszlopok;
+    std::optional<json> j = kovetkezo(kAlapHossz + (verzio_ >= 3 ? 2 : 1) * kSzamHossz * c_db);
+    if (!j) return hiba_ha_nincs(tanusitvany_hiba::hianyzik), false;
+    if (!rendben()) return false;
+    // Version 3 has both kinds, told apart by the "columns" key; each is read one way only.
+    const bool v3 = verzio_ >= 3 && j->contains("columns");
+    if (!kulcsok_ellenoriz(*j, v3 ? sor_fajta::cellak : sor_fajta::ertekek)) return false;
+    const auto sor = mezo_szam(*j, "row", 1, static_cast<std::int64_t>(sorok_));
+    if (!sor) return false;
+    if (static_cast<std::size_t>(*sor) != r + 1) return hiba(tanusitvany_hiba::rossz_sorszam);
+    const auto ertekek = j->find("values");
+    if (ertekek == j->end() || !ertekek->is_array()) {
+      return hiba(tanusitvany_hiba::hianyzo_mezo, "values");
+    }
+    const auto sajat = static_cast<std::int32_t>(r + 1);
+    if (!v3) {
+      if (ertekek->size() != c_db) return hiba(tanusitvany_hiba::tartomanyon_kivul, "values");
+      std::int32_t c = 0;
+      for (const json& v : *ertekek) {
+        const auto x = szam(v, "values", 0, static_cast<std::int64_t>(sorok_));
+        if (!x) return false;
+        if (*x != sajat) {
+          rel.oszlop.push_back(c);
+          rel.ertek.push_back(static_cast<std::int32_t>(*x));
+        }
+        ++c;
+      }
+    } else {
+      const auto oszlopok = j->find("columns");
+      if (oszlopok == j->end() || !oszlopok->is_array()) {
+        return hiba(tanusitvany_hiba::hianyzo_mezo, "columns");
+      }
+      if (oszlopok->size() != ertekek->size() || oszlopok->size() > c_db) {
+        return hiba(tanusitvany_hiba::tartomanyon_kivul, "values");
+      }
+      std::int64_t elozo = 0;
+      for (std::size_t i = 0; i < oszlopok->size(); ++i) {
+        const auto c = szam(oszlopok->at(i), "columns", 1, static_cast<std::int64_t>(c_db));
+        if (!c) return false;
+        const auto x = szam(ertekek->at(i), "values", 0, static_cast<std::int64_t>(sorok_));
+        if (!x) return false;
+        if (*c <= elozo || *x == sajat) return hiba(tanusitvany_hiba::rossz_cella, {}, *c);
+        elozo = *c;
+        rel.oszlop.push_back(static_cast<std::int32_t>(*c - 1));
+        rel.ertek.push_back(static_cast<std::int32_t>(*x));
+      }
+    }
+    rel.kezdet.push_back(rel.oszlop.size());
+    // The schema's columns hold "a"; the row is not all "a" on the header. Both walk the row's
+    // listed cells, which are ascending, beside the schema's columns.
+    const std::size_t eleje = rel.kezdet.at(r);
+    const std::size_t vege = rel.kezdet.at(r + 1);
+    std::size_t i = eleje;
+    for (const std::int32_t c : k_.semak.at(r)) {
+      while (i < vege && rel.oszlop.at(i) < c) ++i;
+      if (i == vege || rel.oszlop.at(i) != c || rel.ertek.at(i) != 0) {
+        return hiba(tanusitvany_hiba::nincs_a, {}, c + 1);
+      }
+    }
+    std::size_t a_db = 0;
+    for (i = eleje; i < vege; ++i) {
+      a_db += static_cast<std::size_t>(rel.oszlop.at(i) < static_cast<std::int32_t>(k_.fejlec) &&
+                                       rel.ertek.at(i) == 0);
+    }
+    if (a_db == k_.fejlec) return hiba(tanusitvany_hiba::van_mind_a_sor, {}, *sor);
+    return true;
+  }
+
+  tanusitvany_ellenorzes ellenpelda() {
+    ritka_relacio rel;
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      if (!ellenpelda_sor(r, rel)) return e_;
+    }
+    // Every dependency: rows equal on its left side are equal on its right side. Only rows that
+    // share a value in every left-side column can be equal there; a dependency that repeats an
+    // earlier one's sides is not tested again.
+    rel.surit(k_.oszlopok);
+    const egyezes_kereso kereso(rel, k_.oszlopok);
+    // The dependencies by left side, each pair of sides once (its first line), so that one left
+    // side's groups are built once and dropped before the next: the memory stays the relation's.
+    std::map<std::vector<std::int32_t>, std::vector<std::size_t>> bal_szerint;
+    std::map<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>, bool> latott;
+    for (std::size_t d = 0; d < k_.fuggosegek.size(); ++d) {
+      const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
+      if (f.jobb.empty() || !latott.try_emplace({f.bal, f.jobb}, true).second) continue;
+      bal_szerint[f.bal].push_back(d);
+    }
+    latott = {};
+    std::size_t rossz_d = k_.fuggosegek.size();  // the first violated dependency
+    std::size_t rossz_sor = 0;                   // and its earliest row that differs
+    for (const auto& [bal, fuggosegek] : bal_szerint) {
+      if (fuggosegek.front() >= rossz_d) continue;
+      const std::vector<std::vector<std::int32_t>> csoportok = kereso.csoportok(bal);
+      for (const std::size_t d : fuggosegek) {
+        if (d >= rossz_d) break;
+        const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
+        std::size_t rossz = sorok_;
+        for (const std::vector<std::int32_t>& cs : csoportok) {
+          const auto elso = static_cast<std::size_t>(cs.front());
+          for (std::size_t i = 1; i < cs.size(); ++i) {
+            const auto r = static_cast<std::size_t>(cs.at(i));
+            if (r >= rossz) break;
+            for (const std::int32_t c : f.jobb) {
+              if (rel.at(r, c) != rel.at(elso, c)) {
+                rossz = r;
+                break;
+              }
+            }
+          }
+        }
+        if (rossz < sorok_) {
+          rossz_d = d;
+          rossz_sor = rossz;
+          break;
+        }
+      }
+    }
+    if (rossz_d < k_.fuggosegek.size()) {
+      e_.hiba = tanusitvany_hiba::megsertett;
+      e_.sor = rossz_sor + 2;  // the later row's line
+      e_.szam = static_cast<std::int64_t>(rossz_d + 1);
+      return e_;
     }
     megorzes_ellenoriz();
     e_.vesztesegmentes = false;
@@ -452,7 +572,7 @@ class ellenorzo {
           return hiba(tanusitvany_hiba::nem_zart, {}, static_cast<std::int64_t>(i + 1));
       }
     }
-    if (kicsi && verzio_ == 2 && tervezes_sorok_jarnak(k_)) return tervezes_ellenoriz();
+    if (kicsi && verzio_ >= 2 && tervezes_sorok_jarnak(k_)) return tervezes_ellenoriz();
     if (kovetkezo()) return hiba(tanusitvany_hiba::folosleges);
     return rendben();
   }
@@ -480,7 +600,12 @@ class ellenorzo {
   bool vesztesegmentes_ = false;
   int verzio_ = 1;
   tanusitvany_ellenorzes e_;
-  std::vector<std::vector<std::int32_t>> uf_;
+  std::unordered_set<std::uint64_t> a_cellak_;               // the cells that start with "a"
+  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;  // a touched cell -> its node
+  std::vector<std::int32_t> uf_;
+  std::vector<std::int32_t> meret_;
+  std::vector<std::int32_t> bal_szam_;  // per dependency, its left side's number
+  std::set<std::tuple<std::int32_t, std::int64_t, std::int64_t>> egyezo_;  // (left side, rows)
   std::vector<char> puffer_;  // one line, up to its kind's length
   std::optional<lezaro> lezaro_;
   std::vector<szavak> sema_szavak_;

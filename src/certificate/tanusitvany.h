@@ -70,6 +70,9 @@ enum class tanusitvany_hiba {
   ismetelt_mezo,      // a key appears twice in one object (reszlet: the key)
   idegen_mezo,        // a key that this kind of line does not have (reszlet: the key)
   tervezes_hibas,     // a key or normal-form line is wrong (reszlet: what, szam: where)
+  ures_lepes,         // a step joins a row with itself or two cells already one
+  rossz_cella,        // a lossy row's cells not ascending, or one holds the row's own number
+                      // (szam: the column)
 };
 
 struct tanusitvany_ellenorzes {

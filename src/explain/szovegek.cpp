@@ -186,7 +186,8 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
                        : "field \"{1}\" is missing or of the wrong type",
                     mezo, {});
     case tanusitvany_hiba::rossz_formatum:
-      return hu ? "nem lossless-certificate, 1. változat" : "not a lossless-certificate, version 1";
+      return hu ? "nem lossless-certificate, 1., 2. vagy 3. változat"
+                : "not a lossless-certificate, version 1, 2 or 3";
     case tanusitvany_hiba::mas_meret:
       return kitolt(
           hu ? "a(z) \"{1}\" nem egyezik a bemenettel" : "\"{1}\" does not match the input", mezo,
@@ -257,6 +258,15 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
                     mezo, {});
     case tanusitvany_hiba::tervezes_hibas:
       return tervezes_hiba_oka(ny, e);
+    case tanusitvany_hiba::ures_lepes:
+      return hu ? "a lépés nem von össze semmit: egy sort önmagával, vagy már egyező cellákat"
+                : "the step merges nothing: a row with itself, or cells that already agree";
+    case tanusitvany_hiba::rossz_cella:
+      return kitolt(hu ? "a(z) {1}. oszlop cellája nem növekvő oszloprendben áll, vagy a sor "
+                         "saját számát tartalmazza"
+                       : "the cell of column {1} is out of ascending column order, or holds "
+                         "the row's own number",
+                    szam, {});
   }
   return {};
 }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 
+#include "certificate/oszlopok.h"
 #include "reference/referencia.h"
 #include "support/tablak.h"
 #include "support/veletlen.h"
@@ -38,6 +41,107 @@ TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
   }
 }
 
+// Lossy relations, valid and not, each written in version 2 (every column) and version 3 (the
+// cells that do not hold the row's own number, or every column): the checker's sparse test of the
+// relation gives the verdict, line and dependency of a plain dense one over rows x columns.
+TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
+  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
+    const bemenet be = teszt::veletlen_bemenet(mag);
+    const auto fejlec = fejlec_feltolt(be.semak);
+    const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+    const std::size_t r_db = be.semak.size();
+    const std::size_t c_db = k.oszlopok;
+    if (r_db == 0 || r_db * c_db > 400) continue;
+    teszt::generalo g{std::mt19937_64(mag)};
+    // Mostly "a" on a schema and the row's own number elsewhere, with a few shared values, so
+    // that rows meet on left sides and break or keep right sides.
+    std::vector<std::int32_t> v(r_db * c_db);
+    for (std::size_t r = 0; r < r_db; ++r) {
+      for (std::size_t c = 0; c < c_db; ++c) {
+        const bool sema = std::binary_search(k.semak.at(r).begin(), k.semak.at(r).end(),
+                                             static_cast<std::int32_t>(c));
+        const std::size_t dobas = g.szam(0, 9);
+        std::int32_t x = dobas < 5   ? static_cast<std::int32_t>(r + 1)
+                         : dobas < 7 ? 0
+                                     : static_cast<std::int32_t>(g.szam(1, r_db));
+        if (sema && g.szam(0, 59) > 0) x = 0;
+        v.at(r * c_db + c) = x;
+      }
+    }
+    // The dense reference: row by row, then every dependency with the first row of each key.
+    tanusitvany_hiba vart = tanusitvany_hiba::nincs;
+    std::size_t vart_sor = 0;
+    std::int64_t vart_szam = 0;
+    for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
+      for (const std::int32_t c : k.semak.at(r)) {
+        if (v.at(r * c_db + static_cast<std::size_t>(c)) != 0) {
+          vart = tanusitvany_hiba::nincs_a, vart_sor = r + 2, vart_szam = c + 1;
+          break;
+        }
+      }
+      bool mind_a = vart == tanusitvany_hiba::nincs;
+      for (std::size_t c = 0; c < k.fejlec; ++c) mind_a = mind_a && v.at(r * c_db + c) == 0;
+      if (mind_a) {
+        vart = tanusitvany_hiba::van_mind_a_sor, vart_sor = r + 2;
+        vart_szam = static_cast<std::int64_t>(r + 1);
+      }
+    }
+    for (std::size_t d = 0; d < k.fuggosegek.size() && vart == tanusitvany_hiba::nincs; ++d) {
+      std::map<std::vector<std::int32_t>, std::size_t> elso;
+      for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
+        std::vector<std::int32_t> kulcs;
+        for (const std::int32_t c : k.fuggosegek.at(d).bal)
+          kulcs.push_back(v.at(r * c_db + static_cast<std::size_t>(c)));
+        const auto [hol, uj] = elso.try_emplace(kulcs, r);
+        for (const std::int32_t c : k.fuggosegek.at(d).jobb) {
+          const auto o = static_cast<std::size_t>(c);
+          if (!uj && v.at(r * c_db + o) != v.at(hol->second * c_db + o)) {
+            vart = tanusitvany_hiba::megsertett, vart_sor = r + 2;
+            vart_szam = static_cast<std::int64_t>(d + 1);
+            break;
+          }
+        }
+      }
+    }
+    for (const int verzio : {2, 3}) {
+      std::ostringstream tan;
+      tan << R"({"format":"lossless-certificate","version":)" << verzio
+          << R"(,"verdict":"lossy","rows":)" << r_db << R"(,"header_columns":)" << k.fejlec
+          << R"(,"columns":)" << c_db << R"(,"dependencies":)" << be.fuggosegek.size() << "}\n";
+      for (std::size_t r = 0; r < r_db; ++r) {
+        std::string oszlopok;
+        std::string ertekek;
+        // Version 3 has both kinds of row: every third row is written dense.
+        const bool ritka = verzio == 3 && (r + mag) % 3 != 0;
+        for (std::size_t c = 0; c < c_db; ++c) {
+          const std::int32_t x = v.at(r * c_db + c);
+          if (ritka && x == static_cast<std::int32_t>(r + 1)) continue;
+          if (!oszlopok.empty()) oszlopok += ',', ertekek += ',';
+          oszlopok += std::to_string(c + 1);
+          ertekek += std::to_string(x);
+        }
+        tan << R"({"row":)" << r + 1;
+        if (ritka) tan << R"(,"columns":[)" << oszlopok << ']';
+        tan << R"(,"values":[)" << ertekek << "]}\n";
+      }
+      std::istringstream be_tan(tan.str());
+      const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(be, be_tan);
+      if (vart == tanusitvany_hiba::nincs) {
+        // The relation holds; what follows it (preservation, design lines) is missing here.
+        ASSERT_TRUE(e.hiba == tanusitvany_hiba::nincs || e.hiba == tanusitvany_hiba::hianyzik)
+            << "seed " << mag << ", version " << verzio << ", line " << e.sor;
+        if (e.hiba == tanusitvany_hiba::hianyzik) {
+          ASSERT_EQ(e.sor, r_db + 2) << "seed " << mag;
+        }
+        continue;
+      }
+      ASSERT_EQ(e.hiba, vart) << "seed " << mag << ", version " << verzio << ":\n" << tan.str();
+      ASSERT_EQ(e.sor, vart_sor) << "seed " << mag << ", version " << verzio;
+      ASSERT_EQ(e.szam, vart_szam) << "seed " << mag << ", version " << verzio;
+    }
+  }
+}
+
 // The worked example (lossless) and a lossy input with a name outside the header.
 const std::string kPelda = "A,B\nB,C\nA\nA->C\nB->C\n";
 const std::string kPeldaFej =
@@ -57,31 +161,39 @@ const std::string kSor1 = "{\"row\":1,\"values\":[0,0,1,1,1]}\n";
 const std::string kSor2 = "{\"row\":2,\"values\":[2,2,0,0,2]}\n";
 const std::string kVesztesegesMegorzes = "{\"dependency\":1,\"preserved\":false,\"closed\":[5]}\n";
 
-// The writer writes version 2: version 1's lines, then the keys and each component's form.
-std::string v2(const std::string& fej) {
+// A version 3 lossy row lists only the cells that do not hold the row's own number.
+const std::string kSor1v3 = "{\"row\":1,\"columns\":[1,2],\"values\":[0,0]}\n";
+const std::string kSor2v3 = "{\"row\":2,\"columns\":[3,4],\"values\":[0,0]}\n";
+
+// The header of another version.
+std::string verzio(const std::string& fej, int v) {
   std::string s = fej;
-  return s.replace(s.find("\"version\":1"), 11, "\"version\":2");
+  return s.replace(s.find("\"version\":1"), 11, "\"version\":" + std::to_string(v));
 }
+
+// The writer writes version 3: version 1's lines (a lossy row's cells sparse), then version 2's
+// keys and each component's form.
+std::string v3(const std::string& fej) { return verzio(fej, 3); }
 
 TEST(Tanusitvany, WrittenAsDocumented) {
   std::stringstream tan;
   tanusitvany_ir(olvas(kPelda), tan);
   EXPECT_EQ(tan.str(),
-            v2(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
+            v3(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
                 "{\"key\":[1,2]}\n{\"keys_complete\":true}\n"
                 "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n"
                 "{\"component\":3,\"form\":\"BCNF\"}\n");
   std::stringstream tan2;
   tanusitvany_ir(olvas(kVeszteseges), tan2);
   EXPECT_EQ(tan2.str(),
-            v2(kVesztesegesFej) + kSor1 + kSor2 + kVesztesegesMegorzes +
+            v3(kVesztesegesFej) + kSor1v3 + kSor2v3 + kVesztesegesMegorzes +
                 "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
                 "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n");
   std::stringstream tan3;
   tanusitvany_ir(olvas("A->B\n"), tan3);
   EXPECT_EQ(
       tan3.str(),
-      R"({"format":"lossless-certificate","version":2,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
+      R"({"format":"lossless-certificate","version":3,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
       "\n");
 }
 
@@ -117,6 +229,10 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 using H = tanusitvany_hiba;
 const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes;
 const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes;
+const std::string kJoV3 =
+    v3(kVesztesegesFej) + kSor1v3 + kSor2v3 + kVesztesegesMegorzes +
+    "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
+    "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Hamisitott,
@@ -159,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"ures_sor", kPelda, kPeldaFej + "\n" + kPeldaVege, H::rossz_json, 2},
         Hamisitas{"mas_formatum", kPelda, csere(kJo, "lossless-certificate", "x"),
                   H::rossz_formatum, 1},
-        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":3"),
+        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":4"),
                   H::rossz_formatum, 1},
         Hamisitas{"rossz_itelet", kPelda, csere(kJo, "\"lossless\",", "\"maybe\","),
                   H::hianyzo_mezo, 1, "verdict"},
@@ -233,7 +349,50 @@ INSTANTIATE_TEST_SUITE_P(
                   csere(kJoVeszteseges, "[2,2,0,0,2]", "[2,2,0,0,3]"), H::tartomanyon_kivul, 3,
                   "values"},
         Hamisitas{"ellenpelda_csonka", kVeszteseges, kVesztesegesFej + kSor1, H::hianyzik, 3},
-        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 5}),
+        Hamisitas{"ellenpelda_folosleges", kVeszteseges, kJoVeszteseges + kSor2, H::folosleges, 5},
+        // Steps that merge nothing: a row with itself, a merge made already. Each valid step
+        // joins two classes of its column, so a certificate with more steps than the input
+        // allows repeats a merge and is refused there.
+        Hamisitas{"lepes_onmagaval", kPelda, csere(kJo, "[1,2]", "[2,2]"), H::ures_lepes, 2},
+        Hamisitas{"lepes_ismetelve", kPelda,
+                  kPeldaFej + kPeldaLepes + csere(kPeldaLepes, "[1,2]", "[2,1]") + kPeldaVege,
+                  H::ures_lepes, 3},
+        // Version 3's lossy rows: the listed cells, columns strictly ascending, none holding the
+        // row's own number (an unlisted cell holds it), so that a relation has one text.
+        Hamisitas{"v3_ervenyes", kVeszteseges, kJoV3, H::nincs, 0},
+        Hamisitas{"v3_sajat_szam", kVeszteseges,
+                  csere(kJoV3, "[1,2],\"values\":[0,0]", "[1,2,5],\"values\":[0,0,1]"),
+                  H::rossz_cella, 2, "", 5},
+        Hamisitas{"v3_rendezetlen", kVeszteseges, csere(kJoV3, "[3,4]", "[4,3]"), H::rossz_cella, 3,
+                  "", 3},
+        Hamisitas{"v3_oszlop_ketszer", kVeszteseges, csere(kJoV3, "[3,4]", "[3,3]"), H::rossz_cella,
+                  3, "", 3},
+        Hamisitas{"v3_hossz_elter", kVeszteseges,
+                  csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,4],\"values\":[0]"),
+                  H::tartomanyon_kivul, 3, "values"},
+        // Without "columns" a line is the dense kind, which version 3 also has.
+        Hamisitas{"v3_oszlopok_nelkul", kVeszteseges, csere(kJoV3, "\"columns\":[1,2],", ""),
+                  H::tartomanyon_kivul, 2, "values"},
+        Hamisitas{"v3_suru_sor", kVeszteseges, csere(kJoV3, kSor1v3, kSor1), H::nincs, 0},
+        Hamisitas{"v3_oszlop_tul_nagy", kVeszteseges,
+                  csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,6],\"values\":[0,0]"),
+                  H::tartomanyon_kivul, 3, "columns"},
+        // Row 2 shares row 1's unlisted own value on X, so the two agree on X and must on C.
+        Hamisitas{"v3_sajat_ertek_egyezik", kVeszteseges,
+                  csere(kJoV3, "[3,4],\"values\":[0,0]", "[3,4,5],\"values\":[0,0,1]"),
+                  H::megsertett, 3, "", 1},
+        Hamisitas{"v3_nincs_a", kVeszteseges,
+                  csere(kJoV3, "[1,2],\"values\":[0,0]", "[1],\"values\":[0]"), H::nincs_a, 2, "",
+                  2},
+        Hamisitas{"v3_mind_a", kVeszteseges,
+                  csere(kJoV3, "[1,2],\"values\":[0,0]", "[1,2,3,4],\"values\":[0,0,0,0]"),
+                  H::van_mind_a_sor, 2, "", 1},
+        // Version 2, as the writer wrote it before: still checks.
+        Hamisitas{"v2_ellenpelda", kVeszteseges,
+                  verzio(kJoVeszteseges, 2) +
+                      "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
+                      "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n",
+                  H::nincs, 0}),
     [](const auto& eset) { return std::string(eset.param.nev); });
 
 }  // namespace
