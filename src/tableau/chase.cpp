@@ -47,6 +47,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "tableau/csoport_tabla.h"
@@ -138,6 +139,48 @@ kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>&
     k.kezdet.push_back(k.oszlopok.size());
   }
   return k;
+}
+
+// The rows of `k` without their twins: a row whose "a" columns are those of an earlier row is
+// left out. Swapping two twins maps the initial tableau onto itself (their "b" symbols renamed),
+// and the final tableau is unique, so one twin ends all "a" exactly when the other does. Nor does
+// a twin change the other rows: copied from its row, cell for cell, it agrees with every row the
+// row agrees with, so the rest's final tableau with that copy added satisfies every dependency,
+// and the chase with the twin makes no merge among the other rows beyond theirs alone. Only the
+// verdict may be read from what is left. Linear in the cells: a keyed hash per row, lists
+// compared in full on equal hashes.
+kezdo_a ikrek_nelkul(const kezdo_a& k) {
+  kezdo_a ki;
+  std::size_t meret = 16;
+  while (meret < 2 * k.sorok()) meret *= 2;
+  std::vector<std::int32_t> tabla(meret, -1);  // rows of `ki`, a power of two, at most half full
+  std::vector<std::uint64_t> hashek;           // per row of `ki`
+  const std::uint64_t mag = futasi_kulcs().k0;
+  const auto sor_at = [](const kezdo_a& x, std::size_t r) {
+    return std::span<const std::int32_t>(x.oszlopok)
+        .subspan(x.kezdet[r], x.kezdet[r + 1] - x.kezdet[r]);
+  };
+  for (std::size_t r = 0; r < k.sorok(); ++r) {
+    const std::span<const std::int32_t> sor = sor_at(k, r);
+    std::uint64_t h = kever(sor.size() ^ mag);
+    for (const std::int32_t c : sor) h = kever(h ^ static_cast<std::uint32_t>(c)) + mag;
+    std::size_t i = static_cast<std::size_t>(h) & (meret - 1);
+    bool iker = false;
+    for (; tabla[i] >= 0; i = (i + 1) & (meret - 1)) {
+      const auto j = static_cast<std::size_t>(tabla[i]);
+      const std::span<const std::int32_t> masik = sor_at(ki, j);
+      if (hashek[j] == h && std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) {
+        iker = true;
+        break;
+      }
+    }
+    if (iker) continue;
+    tabla[i] = szam32(ki.sorok());
+    hashek.push_back(h);
+    ki.oszlopok.insert(ki.oszlopok.end(), sor.begin(), sor.end());
+    ki.kezdet.push_back(ki.oszlopok.size());
+  }
+  return ki;
 }
 
 // The header of the compact input: each name's column, -1 for names no schema holds; and the
@@ -737,11 +780,15 @@ hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
 
 bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
                        const std::vector<std::string>& fejlec) {
-  return hajszol_semak(fuggosegek, semak, fejlec, true).mind_a_sor >= 0;
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  motor m(terv, ikrek_nelkul(semakbol(semak, fejlec)), nullptr, true);
+  m.hajsza();
+  return m.mind_a_sor() >= 0;
 }
 
 bool vesztesegmentes_e(const tomor_bemenet& be, std::size_t memoria) {
   tomor_fejlec f = tomor_semak(be);
+  f.a = ikrek_nelkul(f.a);
   const hajsza_terv terv = terv_keszit(be, f.oszlop, f.oszlopok);
   f.oszlop = {};
   if (memoria_becsles(f.a, f.oszlopok, terv) > memoria) throw std::bad_alloc();
@@ -757,7 +804,8 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
 
 std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek) {
-  return memoria_becsles(semakbol(semak, fejlec), fejlec.size(), terv_keszit(fuggosegek, fejlec));
+  return memoria_becsles(ikrek_nelkul(semakbol(semak, fejlec)), fejlec.size(),
+                         terv_keszit(fuggosegek, fejlec));
 }
 
 }  // namespace lossless
