@@ -44,6 +44,7 @@
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
 // "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <optional>
@@ -141,16 +142,36 @@ kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>&
   return k;
 }
 
-// The rows of `k` without their twins: a row whose "a" columns are those of an earlier row is
-// left out. Swapping two twins maps the initial tableau onto itself (their "b" symbols renamed),
-// and the final tableau is unique, so one twin ends all "a" exactly when the other does. Nor does
-// a twin change the other rows: copied from its row, cell for cell, it agrees with every row the
-// row agrees with, so the rest's final tableau with that copy added satisfies every dependency,
-// and the chase with the twin makes no merge among the other rows beyond theirs alone. Only the
-// verdict may be read from what is left. Linear in the cells: a keyed hash per row, lists
-// compared in full on equal hashes.
-kezdo_a ikrek_nelkul(const kezdo_a& k) {
+// The rows of `k` that the verdict needs, twins left out. A header column on no side of a kept
+// group (`terv`) is idle: its cells never change and no block looks at them, so the chase of the
+// other columns goes the same without it, and a row ends all "a" when those columns end all "a"
+// and it held "a" in every idle one. Rows with the same "a" columns outside the idle ones are
+// twins: swapping two maps the initial tableau of the other columns onto itself (their "b"
+// symbols renamed), and its final tableau is unique, so one twin ends all "a" there exactly when
+// the other does. Nor does a twin change the other rows: copied from its row, cell for cell, it
+// agrees with every row the row agrees with, so the rest's final tableau with that copy added
+// satisfies every dependency, and the chase with the twin makes no merge among the others beyond
+// theirs alone. So one row stands for its twins, holding "a" in every idle column when one of
+// them did (which changes nothing else) and in none otherwise. Linear in the cells: a keyed hash
+// per row, lists compared in full on equal hashes; only the verdict may be read from the result.
+kezdo_a ikrek_nelkul(const kezdo_a& k, const hajsza_terv& terv) {
+  const std::size_t h = terv.fejlec_oszlopok;
+  std::vector<std::uint8_t> el(h, 0);
+  for (const fuggoseg_csoport& cs : terv.csoportok) {
+    for (const std::span<const std::int32_t> oldal : {cs.bal, cs.jobb}) {
+      for (const std::int32_t c : oldal) {
+        if (static_cast<std::size_t>(c) < h) el[static_cast<std::size_t>(c)] = 1;
+      }
+    }
+  }
+  std::vector<std::int32_t> tetlen;  // the idle columns, ascending
+  for (std::size_t c = 0; c < h; ++c) {
+    if (el[c] == 0) tetlen.push_back(szam32(c));
+  }
+  // The rows kept, their columns outside the idle ones, and whether one of their twins held "a"
+  // in every idle column.
   kezdo_a ki;
+  std::vector<std::uint8_t> teljes;
   std::size_t meret = 16;
   while (meret < 2 * k.sorok()) meret *= 2;
   std::vector<std::int32_t> tabla(meret, -1);  // rows of `ki`, a power of two, at most half full
@@ -160,27 +181,54 @@ kezdo_a ikrek_nelkul(const kezdo_a& k) {
     return std::span<const std::int32_t>(x.oszlopok)
         .subspan(x.kezdet[r], x.kezdet[r + 1] - x.kezdet[r]);
   };
+  std::vector<std::int32_t> sor;
   for (std::size_t r = 0; r < k.sorok(); ++r) {
-    const std::span<const std::int32_t> sor = sor_at(k, r);
-    std::uint64_t h = kever(sor.size() ^ mag);
-    for (const std::int32_t c : sor) h = kever(h ^ static_cast<std::uint32_t>(c)) + mag;
-    std::size_t i = static_cast<std::size_t>(h) & (meret - 1);
+    sor.clear();
+    std::size_t tetlen_a = 0;
+    for (const std::int32_t c : sor_at(k, r)) {
+      if (el[static_cast<std::size_t>(c)] != 0) {
+        sor.push_back(c);
+      } else {
+        ++tetlen_a;
+      }
+    }
+    const std::uint8_t mind = tetlen_a == tetlen.size() ? 1 : 0;
+    std::uint64_t x = kever(sor.size() ^ mag);
+    for (const std::int32_t c : sor) x = kever(x ^ static_cast<std::uint32_t>(c)) + mag;
+    std::size_t i = static_cast<std::size_t>(x) & (meret - 1);
     bool iker = false;
     for (; tabla[i] >= 0; i = (i + 1) & (meret - 1)) {
       const auto j = static_cast<std::size_t>(tabla[i]);
       const std::span<const std::int32_t> masik = sor_at(ki, j);
-      if (hashek[j] == h && std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) {
+      if (hashek[j] == x && std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) {
         iker = true;
+        teljes[j] |= mind;
         break;
       }
     }
     if (iker) continue;
     tabla[i] = szam32(ki.sorok());
-    hashek.push_back(h);
+    hashek.push_back(x);
+    teljes.push_back(mind);
     ki.oszlopok.insert(ki.oszlopok.end(), sor.begin(), sor.end());
     ki.kezdet.push_back(ki.oszlopok.size());
   }
-  return ki;
+  if (tetlen.empty()) return ki;
+  // The idle columns back into the rows that stand for a twin holding them all: each such row
+  // is paid for by that twin's own cells.
+  kezdo_a vegso;
+  vegso.kezdet.reserve(ki.kezdet.size());
+  for (std::size_t r = 0; r < ki.sorok(); ++r) {
+    const std::span<const std::int32_t> s = sor_at(ki, r);
+    if (teljes[r] == 0) {
+      vegso.oszlopok.insert(vegso.oszlopok.end(), s.begin(), s.end());
+    } else {
+      std::merge(s.begin(), s.end(), tetlen.begin(), tetlen.end(),
+                 std::back_inserter(vegso.oszlopok));
+    }
+    vegso.kezdet.push_back(vegso.oszlopok.size());
+  }
+  return vegso;
 }
 
 // The header of the compact input: each name's column, -1 for names no schema holds; and the
@@ -781,16 +829,16 @@ hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
 bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
                        const std::vector<std::string>& fejlec) {
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, ikrek_nelkul(semakbol(semak, fejlec)), nullptr, true);
+  motor m(terv, ikrek_nelkul(semakbol(semak, fejlec), terv), nullptr, true);
   m.hajsza();
   return m.mind_a_sor() >= 0;
 }
 
 bool vesztesegmentes_e(const tomor_bemenet& be, std::size_t memoria) {
   tomor_fejlec f = tomor_semak(be);
-  f.a = ikrek_nelkul(f.a);
   const hajsza_terv terv = terv_keszit(be, f.oszlop, f.oszlopok);
   f.oszlop = {};
+  f.a = ikrek_nelkul(f.a, terv);
   if (memoria_becsles(f.a, f.oszlopok, terv) > memoria) throw std::bad_alloc();
   motor m(terv, f.a, nullptr, true);
   m.hajsza();
@@ -804,8 +852,8 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
 
 std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek) {
-  return memoria_becsles(ikrek_nelkul(semakbol(semak, fejlec)), fejlec.size(),
-                         terv_keszit(fuggosegek, fejlec));
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  return memoria_becsles(ikrek_nelkul(semakbol(semak, fejlec), terv), fejlec.size(), terv);
 }
 
 }  // namespace lossless
