@@ -75,22 +75,6 @@ std::size_t osszead(std::size_t a, std::size_t b) {
                                                          : a + b;
 }
 
-// Whether a group's (group, row) pairs get plain arrays: when more than a quarter of the rows
-// may change at the start (the rows of its "a" classes), or when every row counts at once.
-bool suru_csoport(std::span<const std::int32_t> bal, const std::vector<std::int32_t>& a_meret,
-                  std::size_t sorok) {
-  if (bal.empty()) return true;
-  if (bal.size() <= kRovid) return false;  // keeps no state per row
-  std::size_t jelolt = 0;
-  for (const std::int32_t c : bal) {
-    const auto oszlop = static_cast<std::size_t>(c);
-    if (oszlop < a_meret.size() && a_meret.at(oszlop) >= 2) {
-      jelolt += static_cast<std::size_t>(a_meret.at(oszlop));
-    }
-  }
-  return 4 * jelolt > sorok;
-}
-
 // Per row, its header columns that hold "a" at the start, ascending and each once: all the
 // engine reads of the initial tableau, whose other cells are each row's own "b".
 struct kezdo_a {
@@ -277,94 +261,12 @@ class motor {
         mag_(futasi_kulcs().k1),
         megall_(megall) {
     a_osztalyok(k);
+    if (!kesz_) alairasok(k);
   }
 
   void hajsza() {
     if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
-    const std::size_t g_db = terv_.csoportok.size();
-    std::vector<std::int32_t> alap(g_db);
-    std::vector<bool> suru(g_db);
-    for (std::size_t g = 0; g < g_db; ++g) {
-      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
-      alap.at(g) = -szam32(bal.size());
-      suru.at(g) = suru_csoport(bal, a_meret_, sorok_);  // false for short left sides
-    }
-    allapotok_.emplace(sorok_, std::move(alap), suru);
-
-    // Nothing is merged yet, so the only classes of more than one cell are the "a" classes:
-    // the pairs that change are those of their rows, and the rows that count for a group all
-    // agree, forming one block under the first of them.
-    std::vector<std::pair<std::int32_t, std::int32_t>> nullak;  // (group, row) of sparse groups
-    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-      const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
-      if (csoportok.empty() || a_meret_.at(c) < 2) continue;
-      const std::int32_t elso = elso_a_.at(c);
-      std::int32_t r = elso;
-      do {
-        for (const std::int32_t g : csoportok) {
-          ++lepesek_;
-          std::int32_t& all = allapotok_->allapot(g, r);
-          if (++all == 0 && !allapotok_->suru(g)) nullak.emplace_back(g, r);
-        }
-        r = osztalyok_.kovetkezo(r, c);
-      } while (r != elso);
-    }
-    std::sort(nullak.begin(), nullak.end());
-    std::size_t n = 0;
-    for (std::size_t g = 0; g < g_db; ++g) {
-      const std::int32_t g32 = szam32(g);
-      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
-      if (bal.size() == 1) {
-        // A left side of one column: its blocks are that column's classes, and the rows that
-        // agree from the start are those of its "a" class.
-        const auto c = static_cast<std::size_t>(bal.front());
-        if (c < a_meret_.size() && a_meret_.at(c) >= 2) {
-          teendok_.push_back({g32, elso_a_.at(c), kEgeszOsztaly});
-        }
-        continue;
-      }
-      if (!bal.empty() && bal.size() <= kRovid) {
-        // A short left side: the rows that count are among those of the first column's "a"
-        // class, and they all agree.
-        const auto c = static_cast<std::size_t>(bal.front());
-        if (c >= a_meret_.size() || a_meret_.at(c) < 2) continue;
-        const std::int32_t elso = elso_a_.at(c);
-        std::int32_t r = elso;
-        do {
-          std::uint64_t k = 0;
-          if (rovid_kulcs(g32, r, k)) {
-            tabla_.beszur(k, g32, r);
-            teendok_.push_back({g32, r, kEgeszBlokk});
-            break;
-          }
-          r = osztalyok_.kovetkezo(r, c);
-        } while (r != elso);
-        continue;
-      }
-      std::int32_t vezeto = -1;
-      const auto tag = [&](std::int32_t r) {
-        if (vezeto < 0) {
-          vezeto = r;
-          allapotok_->allapot(g32, r) = r;
-          const std::uint64_t k = kulcs(g32, r);
-          allapotok_->kulcs(g32, r) = k;
-          tabla_.beszur(k, g32, r);
-        } else {
-          allapotok_->allapot(g32, r) = vezeto;
-          if (!allapotok_->suru(g32)) teendok_.push_back({g32, vezeto, r});
-        }
-      };
-      if (allapotok_->suru(g32)) {
-        for (std::size_t r = 0; r < sorok_; ++r) {
-          ++lepesek_;
-          if (allapotok_->allapot(g32, szam32(r)) == 0) tag(szam32(r));
-        }
-        // One item for the whole block keeps the queue at one entry per group, not per row.
-        if (vezeto >= 0) teendok_.push_back({g32, vezeto, kEgeszBlokk});
-      }
-      for (; n < nullak.size() && nullak.at(n).first == g32; ++n) tag(nullak.at(n).second);
-    }
-
+    kezdo_blokkok();
     while (!teendok_.empty() && !kesz_) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
@@ -380,31 +282,11 @@ class motor {
         }
         continue;
       }
-      if (t.masik != kEgeszBlokk) {
-        egyenlove(t.csoport, t.egyik, t.masik);
+      if (t.masik == kAlairas) {
+        alairas_egyenlove(t.csoport, t.egyik, t.alairas);
         continue;
       }
-      const std::span<const std::int32_t> bal =
-          terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal;
-      if (!bal.empty() && bal.size() <= kRovid) {
-        // The block's members are the rows of the leader's class in the first column that
-        // agree with it on the rest.
-        const auto c = static_cast<std::size_t>(bal.front());
-        for (std::int32_t tag = osztalyok_.kovetkezo(t.egyik, c); tag != t.egyik;
-             tag = osztalyok_.kovetkezo(tag, c)) {
-          if (egyezik(t.csoport, t.egyik, tag)) egyenlove(t.csoport, t.egyik, tag);
-        }
-        continue;
-      }
-      // A member's link is set when it joins and never changes, so the block's first members
-      // are still the rows linked to its first leader.
-      for (std::size_t r = 0; r < sorok_ && !kesz_; ++r) {
-        const std::int32_t r32 = szam32(r);
-        ++lepesek_;
-        if (r32 != t.egyik && allapotok_->allapot(t.csoport, r32) == t.egyik) {
-          egyenlove(t.csoport, t.egyik, r32);
-        }
-      }
+      egyenlove(t.csoport, t.egyik, t.masik);
     }
   }
 
@@ -430,7 +312,7 @@ class motor {
   std::uint64_t osszevonasok() const { return osszevonasok_; }
 
   std::uint64_t lepesek() const {
-    return lepesek_ + tabla_.probak() + (allapotok_ ? allapotok_->probak() : 0);
+    return lepesek_ + tabla_.probak() + allapotok_.probak() + keszek_.probak();
   }
 
   // Row by row, each outside column's value: the lowest row of the cell's class, 1-based.
@@ -495,13 +377,14 @@ class motor {
   }
 
  private:
-  static constexpr std::int32_t kEgeszBlokk = -1;
+  static constexpr std::int32_t kAlairas = -1;
   static constexpr std::int32_t kEgeszOsztaly = -2;
 
   struct teendo {  // rows that agree on the group's left side, to be made equal on its right
     std::int32_t csoport;
     std::int32_t egyik;
-    std::int32_t masik;
+    std::int32_t masik;  // or kAlairas: every row of signature `alairas` (kEgeszOsztaly: above)
+    std::int32_t alairas = -1;
   };
   struct ujra {  // a block to put back into the table after a merge
     std::int32_t csoport;
@@ -567,6 +450,143 @@ class motor {
     osztalyok_.egyesit(kisebb, nagyobb, c);
   }
 
+  // How many of row r's left-side classes for group g are a single cell.
+  std::int32_t egyedulik(std::int32_t g, std::int32_t r) {
+    std::int32_t db = 0;
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
+      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) ++db;
+    }
+    return db;
+  }
+
+  // Groups rows by their signature: the "a" columns whose class is not a single cell, all that
+  // decides at the start which blocks a row is in. Linear in the "a" cells.
+  void alairasok(const kezdo_a& k) {
+    std::size_t meret = 16;
+    while (meret < 2 * sorok_) meret *= 2;
+    std::vector<std::int32_t> tabla(meret, -1);
+    std::vector<std::uint64_t> hashek;
+    std::vector<std::int32_t> sor_alairasa(sorok_);
+    std::vector<std::int32_t> sor;
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      sor.clear();
+      for (std::size_t i = k.kezdet.at(r); i < k.kezdet.at(r + 1); ++i) {
+        const std::int32_t c = k.oszlopok[i];
+        if (a_meret_[static_cast<std::size_t>(c)] >= 2) sor.push_back(c);
+      }
+      std::uint64_t x = kever(sor.size() ^ mag_);
+      for (const std::int32_t c : sor) x = kever(x ^ static_cast<std::uint32_t>(c)) + mag_;
+      std::size_t i = static_cast<std::size_t>(x) & (meret - 1);
+      for (; tabla[i] >= 0; i = (i + 1) & (meret - 1)) {
+        const auto j = static_cast<std::size_t>(tabla[i]);
+        const auto eleje = al_oszlopok_.begin() + static_cast<std::ptrdiff_t>(al_oszlop_kezdet_[j]);
+        const auto vege =
+            al_oszlopok_.begin() + static_cast<std::ptrdiff_t>(al_oszlop_kezdet_[j + 1]);
+        if (hashek[j] == x && std::equal(sor.begin(), sor.end(), eleje, vege)) break;
+      }
+      if (tabla[i] < 0) {
+        tabla[i] = szam32(hashek.size());
+        hashek.push_back(x);
+        al_oszlopok_.insert(al_oszlopok_.end(), sor.begin(), sor.end());
+        al_oszlop_kezdet_.push_back(al_oszlopok_.size());
+      }
+      sor_alairasa[r] = tabla[i];
+    }
+    // The rows of each signature, ascending, one list after another.
+    al_sor_kezdet_.assign(hashek.size() + 1, 0);
+    for (const std::int32_t a : sor_alairasa) ++al_sor_kezdet_[static_cast<std::size_t>(a) + 1];
+    for (std::size_t a = 0; a < hashek.size(); ++a) al_sor_kezdet_[a + 1] += al_sor_kezdet_[a];
+    al_sorok_.resize(sorok_);
+    std::vector<std::size_t> hol(al_sor_kezdet_.begin(), al_sor_kezdet_.end() - 1);
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      al_sorok_[hol[static_cast<std::size_t>(sor_alairasa[r])]++] = szam32(r);
+    }
+  }
+
+  // The blocks at the start. Nothing is merged yet, so the only classes of more than one cell
+  // are the "a" classes: a row counts for a group exactly when the group's left side lies in its
+  // signature, and the rows that count all agree, one block. Rows of one signature count for the
+  // same groups, so the groups are found per signature, not per row; each (group, signature)
+  // found becomes one item, and a block stores its leader alone. A left side of one column
+  // needs no block: its rows are that column's "a" class, one item.
+  void kezdo_blokkok() {
+    const std::size_t g_db = terv_.csoportok.size();
+    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
+      const std::int32_t g = terv_.egyedul_bal(c);
+      if (g >= 0 && a_meret_[c] >= 2) teendok_.push_back({g, elso_a_[c], kEgeszOsztaly});
+    }
+    std::int32_t ures = -1;  // the group with an empty left side: every row agrees on it
+    for (std::size_t g = 0; g < g_db; ++g) {
+      if (terv_.csoportok[g].bal.empty()) ures = szam32(g);
+    }
+    std::vector<std::int32_t> db(g_db, 0);
+    std::vector<std::int32_t> jel(g_db, -1);
+    std::vector<std::pair<std::int32_t, std::int32_t>> talalat;  // (group, signature)
+    const std::size_t al_db = al_sor_kezdet_.size() - 1;
+    for (std::size_t a = 0; a < al_db; ++a) {
+      const std::int32_t a32 = szam32(a);
+      if (ures >= 0) talalat.emplace_back(ures, a32);
+      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
+        const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
+        for (const std::span<const std::int32_t> l :
+             {terv_.rovid_szerint(c), terv_.bal_szerint(c)}) {
+          for (const std::int32_t g : l) {
+            ++lepesek_;
+            const auto gi = static_cast<std::size_t>(g);
+            if (jel[gi] != a32) {
+              jel[gi] = a32;
+              db[gi] = 0;
+            }
+            if (static_cast<std::size_t>(++db[gi]) == terv_.csoportok[gi].bal.size()) {
+              talalat.emplace_back(g, a32);
+            }
+          }
+        }
+      }
+    }
+    std::sort(talalat.begin(), talalat.end());
+    for (std::size_t i = 0; i < talalat.size();) {
+      const std::int32_t g = talalat[i].first;
+      const std::int32_t vezeto =
+          al_sorok_[al_sor_kezdet_[static_cast<std::size_t>(talalat[i].second)]];
+      const std::span<const std::int32_t> bal = terv_.csoportok[static_cast<std::size_t>(g)].bal;
+      if (!bal.empty() && bal.size() <= kRovid) {
+        std::uint64_t k = 0;
+        rovid_kulcs(g, vezeto, k);
+        tabla_.beszur(k, g, vezeto);
+      } else {
+        allapotok_.letrehoz(g, vezeto, vezeto);
+        const std::uint64_t k = kulcs(g, vezeto);
+        allapotok_.kulcs(g, vezeto) = k;
+        tabla_.beszur(k, g, vezeto);
+      }
+      for (; i < talalat.size() && talalat[i].first == g; ++i) {
+        teendok_.push_back({g, vezeto, kAlairas, talalat[i].second});
+      }
+    }
+  }
+
+  // Makes every row of signature `a` equal to `vezeto` on group g's right side: its first row
+  // with the leader, and its rows with each other once per column for all the groups that name
+  // it (they stay equal: classes only merge). They all agree on g's left side from the start.
+  void alairas_egyenlove(std::int32_t g, std::int32_t vezeto, std::int32_t a) {
+    const auto ai = static_cast<std::size_t>(a);
+    const std::int32_t elso = al_sorok_[al_sor_kezdet_[ai]];
+    if (elso != vezeto) egyenlove(g, vezeto, elso);
+    const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
+    for (std::size_t i = 0; i < cs.jobb.size() && !kesz_; ++i) {
+      ++lepesek_;
+      if (keszek_.megvan(a, cs.jobb[i]) != nullptr) continue;
+      keszek_.letrehoz(a, cs.jobb[i], 0);
+      for (std::size_t j = al_sor_kezdet_[ai] + 1; j < al_sor_kezdet_[ai + 1] && !kesz_; ++j) {
+        ++lepesek_;
+        egyenlove_tesz(static_cast<std::size_t>(cs.jobb[i]), elso, al_sorok_[j], cs.ok[i]);
+      }
+    }
+  }
+
   // Makes rows `egyik` and `masik`, which agree on group g's left side, equal on its right.
   void egyenlove(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
     if (kesz_) return;
@@ -628,12 +648,12 @@ class motor {
 
   // Puts the block led by row r into the table, or merges it with the block of equal key.
   void blokkba(std::int32_t g, std::int32_t r) {
-    const std::uint64_t k = allapotok_->kulcs(g, r);
+    const std::uint64_t k = allapotok_.kulcs(g, r);
     const std::int32_t masik = tabla_.keres(k, g, [&](std::int32_t l) { return egyezik(g, l, r); });
     if (masik == csoport_tabla::kNincs) {
       tabla_.beszur(k, g, r);
     } else {
-      allapotok_->allapot(g, r) = masik;
+      allapotok_.letrehoz(g, r, masik) = masik;
       teendok_.push_back({g, masik, r});
     }
   }
@@ -692,14 +712,17 @@ class motor {
           ++lepesek_;
           // A pair still at its default has every left-side class alone: it changes only when
           // this row's class was alone too.
-          std::int32_t* all = allapotok_->megvan(g, tag);
+          std::int32_t* all = allapotok_.megvan(g, tag);
           if (all == nullptr) {
+            // No state: a row of a block from the start (all its classes there hold more than
+            // one cell), or one whose classes here have not yet left a single cell. Only the
+            // latter changes, when this class is alone: its count is read now, once.
             if (!kisebb_egyedul) continue;
-            all = &allapotok_->allapot(g, tag);
+            all = &allapotok_.letrehoz(g, tag, -egyedulik(g, tag));
           }
           if (*all == tag) {
             // A leader: its block leaves the table and comes back under the new key.
-            std::uint64_t& k = allapotok_->kulcs(g, tag);
+            std::uint64_t& k = allapotok_.kulcs(g, tag);
             tabla_.torol(k, g, [&](std::int32_t l) { return l == tag; });
             k += kulonbseg;
             ujrak_.push_back({g, tag, false});
@@ -712,7 +735,9 @@ class motor {
       } while (tag != kisebb);
     if (nagyobb_egyedul) {
       for (const std::int32_t g : csoportok) {
-        std::int32_t& all = allapotok_->allapot(g, nagyobb);
+        std::int32_t* p = allapotok_.megvan(g, nagyobb);
+        if (p == nullptr) p = &allapotok_.letrehoz(g, nagyobb, -egyedulik(g, nagyobb));
+        std::int32_t& all = *p;
         if (++all == 0) {
           all = nagyobb;
           ujrak_.push_back({g, nagyobb, true});
@@ -729,7 +754,7 @@ class motor {
     for (const ujra& u : ujrak_) {
       if (u.uj) {
         const std::uint64_t k = kulcs(u.csoport, u.sor);
-        allapotok_->kulcs(u.csoport, u.sor) = k;
+        allapotok_.kulcs(u.csoport, u.sor) = k;
       }
       blokkba(u.csoport, u.sor);
     }
@@ -747,7 +772,13 @@ class motor {
   // Per (group, row): >= 0, the row counts: a leader links to itself, another member to the
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
-  std::optional<sor_allapotok> allapotok_;
+  sor_allapotok allapotok_;
+  sor_allapotok keszek_;  // (signature, column): the signature's rows are equal there
+  // The signatures: their columns and their rows, each list after another.
+  std::vector<std::size_t> al_oszlop_kezdet_{0};
+  std::vector<std::int32_t> al_oszlopok_;
+  std::vector<std::size_t> al_sor_kezdet_{0};
+  std::vector<std::int32_t> al_sorok_;
   std::vector<std::int32_t> a_meret_;  // per header column, the rows holding "a"
   std::vector<std::int32_t> elso_a_;   // per header column, the first row holding "a", or -1
   csoport_tabla tabla_;
@@ -761,33 +792,22 @@ class motor {
 
 // The bytes the chase takes at its start. An "a" cell: 4 bytes of the start list, and its
 // stored cell (or every header cell, where they are all stored). A row: its start and its count of
-// "a" cells; a column: its first "a" row, its count and the reader's mark. The (group, row) pairs:
-// 12 bytes each in plain arrays, 48 in the table (half full), where the rows of the "a" classes
-// start.
+// "a" cells; a column: its first "a" row, its count and the reader's mark. The signatures; a
+// group's leader, 48 bytes in the table of pairs (half full) and 16 in the table of blocks. Later
+// pairs come from merges, which the estimate cannot see.
 std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
                             const hajsza_terv& terv) {
   const std::size_t sorok = k.sorok();
-  std::vector<std::int32_t> a_meret(fejlec_oszlopok, 0);
-  for (const std::int32_t c : k.oszlopok) ++a_meret.at(static_cast<std::size_t>(c));
   std::size_t b = szoroz(k.oszlopok.size(), 4);
   b = osszead(b, oszlop_osztalyok::suru(sorok, fejlec_oszlopok, k.oszlopok.size())
                      ? szoroz(szoroz(sorok, fejlec_oszlopok), oszlop_osztalyok::kCellaBajt)
                      : szoroz(k.oszlopok.size(), oszlop_osztalyok::kRitkaCellaBajt));
   b = osszead(b, szoroz(sorok, 12));
   b = osszead(b, szoroz(fejlec_oszlopok, 16));
-  for (const fuggoseg_csoport& cs : terv.csoportok) {
-    if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
-    if (suru_csoport(cs.bal, a_meret, sorok)) {
-      b = osszead(b, szoroz(sorok, 12));
-      continue;
-    }
-    for (const std::int32_t c : cs.bal) {
-      const auto oszlop = static_cast<std::size_t>(c);
-      if (oszlop < a_meret.size()) {
-        b = osszead(b, szoroz(static_cast<std::size_t>(a_meret.at(oszlop)), 48));
-      }
-    }
-  }
+  // The signatures (a row, a column and a hash each at most), and a leader's state per group.
+  b = osszead(b, szoroz(sorok, 40));
+  b = osszead(b, szoroz(k.oszlopok.size(), 4));
+  b = osszead(b, szoroz(terv.csoportok.size(), 72));
   return b;
 }
 
