@@ -267,6 +267,11 @@ class motor {
   void hajsza() {
     if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
     kezdo_blokkok();
+    feldolgoz();
+  }
+
+  // Works the queue off: each item's merges and the items they bring, depth first.
+  void feldolgoz() {
     while (!teendok_.empty() && !kesz_) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
@@ -280,10 +285,6 @@ class motor {
           egyenlove(t.csoport, t.egyik, tag);
           tag = osztalyok_.kovetkezo(tag, c);
         }
-        continue;
-      }
-      if (t.masik == kAlairas) {
-        alairas_egyenlove(t.csoport, t.egyik, t.alairas);
         continue;
       }
       egyenlove(t.csoport, t.egyik, t.masik);
@@ -311,9 +312,7 @@ class motor {
   // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
   std::uint64_t osszevonasok() const { return osszevonasok_; }
 
-  std::uint64_t lepesek() const {
-    return lepesek_ + tabla_.probak() + allapotok_.probak() + keszek_.probak();
-  }
+  std::uint64_t lepesek() const { return lepesek_ + tabla_.probak() + allapotok_.probak(); }
 
   // Row by row, each outside column's value: the lowest row of the cell's class, 1-based.
   std::vector<std::int32_t> kulso_ertekek() {
@@ -377,14 +376,12 @@ class motor {
   }
 
  private:
-  static constexpr std::int32_t kAlairas = -1;
   static constexpr std::int32_t kEgeszOsztaly = -2;
 
   struct teendo {  // rows that agree on the group's left side, to be made equal on its right
     std::int32_t csoport;
     std::int32_t egyik;
-    std::int32_t masik;  // or kAlairas: every row of signature `alairas` (kEgeszOsztaly: above)
-    std::int32_t alairas = -1;
+    std::int32_t masik;  // or kEgeszOsztaly: every row of `egyik`'s class in the one column
   };
   struct ujra {  // a block to put back into the table after a merge
     std::int32_t csoport;
@@ -461,9 +458,19 @@ class motor {
     return db;
   }
 
-  // Groups rows by their signature: the "a" columns whose class is not a single cell, all that
-  // decides at the start which blocks a row is in. Linear in the "a" cells.
+  // Groups rows by their signature: the "a" columns whose class is not a single cell and that
+  // lie on a left side all of whose columns are such, all that decides at the start which
+  // blocks a row is in. Linear in the "a" cells and the left sides.
   void alairasok(const kezdo_a& k) {
+    std::vector<std::uint8_t> kell(terv_.fejlec_oszlopok, 0);
+    for (const fuggoseg_csoport& cs : terv_.csoportok) {
+      const auto el = [&](std::int32_t c) {
+        return static_cast<std::size_t>(c) < terv_.fejlec_oszlopok &&
+               a_meret_[static_cast<std::size_t>(c)] >= 2;
+      };
+      if (cs.bal.size() < 2 || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
+      for (const std::int32_t c : cs.bal) kell[static_cast<std::size_t>(c)] = 1;
+    }
     std::size_t meret = 16;
     while (meret < 2 * sorok_) meret *= 2;
     std::vector<std::int32_t> tabla(meret, -1);
@@ -474,7 +481,7 @@ class motor {
       sor.clear();
       for (std::size_t i = k.kezdet.at(r); i < k.kezdet.at(r + 1); ++i) {
         const std::int32_t c = k.oszlopok[i];
-        if (a_meret_[static_cast<std::size_t>(c)] >= 2) sor.push_back(c);
+        if (kell[static_cast<std::size_t>(c)] != 0) sor.push_back(c);
       }
       std::uint64_t x = kever(sor.size() ^ mag_);
       for (const std::int32_t c : sor) x = kever(x ^ static_cast<std::uint32_t>(c)) + mag_;
@@ -508,26 +515,60 @@ class motor {
   // The blocks at the start. Nothing is merged yet, so the only classes of more than one cell
   // are the "a" classes: a row counts for a group exactly when the group's left side lies in its
   // signature, and the rows that count all agree, one block. Rows of one signature count for the
-  // same groups, so the groups are found per signature, not per row; each (group, signature)
-  // found becomes one item, and a block stores its leader alone. A left side of one column
-  // needs no block: its rows are that column's "a" class, one item.
+  // same groups, so the groups are found per signature, not per row, twice: first each block's
+  // leader goes into the table (before any merge, so that a row that comes to count later finds
+  // it), then each signature's rows are made equal to the leaders. A block stores its leader
+  // alone. A left side of one column needs no block: its rows are that column's "a" class.
   void kezdo_blokkok() {
     const std::size_t g_db = terv_.csoportok.size();
     for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
       const std::int32_t g = terv_.egyedul_bal(c);
       if (g >= 0 && a_meret_[c] >= 2) teendok_.push_back({g, elso_a_[c], kEgeszOsztaly});
     }
+    std::vector<std::int32_t> vezeto(g_db, -1);
+    for (const bool elso_kor : {true, false}) {
+      alairas_csoportok([&](std::int32_t g, std::int32_t a) {
+        const auto gi = static_cast<std::size_t>(g);
+        if (!elso_kor) {
+          alairas_egyenlove(g, vezeto[gi], a);
+          feldolgoz();
+          return;
+        }
+        if (vezeto[gi] >= 0) return;
+        const std::int32_t v = al_sorok_[al_sor_kezdet_[static_cast<std::size_t>(a)]];
+        vezeto[gi] = v;
+        const std::span<const std::int32_t> bal = terv_.csoportok[gi].bal;
+        if (!bal.empty() && bal.size() <= kRovid) {
+          std::uint64_t k = 0;
+          rovid_kulcs(g, v, k);
+          tabla_.beszur(k, g, v);
+        } else {
+          allapotok_.letrehoz(g, v, v);
+          const std::uint64_t k = kulcs(g, v);
+          allapotok_.kulcs(g, v) = k;
+          tabla_.beszur(k, g, v);
+        }
+      });
+      if (kesz_) return;
+    }
+  }
+
+  // Calls `tesz(g, a)` for every group g of more than one left-side column, or of none, whose
+  // left side lies in signature a: signature by signature, counting per group the columns met.
+  template <class Tesz>
+  void alairas_csoportok(Tesz tesz) {
+    const std::size_t g_db = terv_.csoportok.size();
     std::int32_t ures = -1;  // the group with an empty left side: every row agrees on it
     for (std::size_t g = 0; g < g_db; ++g) {
       if (terv_.csoportok[g].bal.empty()) ures = szam32(g);
     }
     std::vector<std::int32_t> db(g_db, 0);
     std::vector<std::int32_t> jel(g_db, -1);
-    std::vector<std::pair<std::int32_t, std::int32_t>> talalat;  // (group, signature)
     const std::size_t al_db = al_sor_kezdet_.size() - 1;
-    for (std::size_t a = 0; a < al_db; ++a) {
+    for (std::size_t a = 0; a < al_db && !kesz_; ++a) {
       const std::int32_t a32 = szam32(a);
-      if (ures >= 0) talalat.emplace_back(ures, a32);
+      kesz_oszlop_kor_ = a32;
+      if (ures >= 0) tesz(ures, a32);
       for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
         const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
         for (const std::span<const std::int32_t> l :
@@ -540,30 +581,10 @@ class motor {
               db[gi] = 0;
             }
             if (static_cast<std::size_t>(++db[gi]) == terv_.csoportok[gi].bal.size()) {
-              talalat.emplace_back(g, a32);
+              tesz(g, a32);
             }
           }
         }
-      }
-    }
-    std::sort(talalat.begin(), talalat.end());
-    for (std::size_t i = 0; i < talalat.size();) {
-      const std::int32_t g = talalat[i].first;
-      const std::int32_t vezeto =
-          al_sorok_[al_sor_kezdet_[static_cast<std::size_t>(talalat[i].second)]];
-      const std::span<const std::int32_t> bal = terv_.csoportok[static_cast<std::size_t>(g)].bal;
-      if (!bal.empty() && bal.size() <= kRovid) {
-        std::uint64_t k = 0;
-        rovid_kulcs(g, vezeto, k);
-        tabla_.beszur(k, g, vezeto);
-      } else {
-        allapotok_.letrehoz(g, vezeto, vezeto);
-        const std::uint64_t k = kulcs(g, vezeto);
-        allapotok_.kulcs(g, vezeto) = k;
-        tabla_.beszur(k, g, vezeto);
-      }
-      for (; i < talalat.size() && talalat[i].first == g; ++i) {
-        teendok_.push_back({g, vezeto, kAlairas, talalat[i].second});
       }
     }
   }
@@ -571,15 +592,19 @@ class motor {
   // Makes every row of signature `a` equal to `vezeto` on group g's right side: its first row
   // with the leader, and its rows with each other once per column for all the groups that name
   // it (they stay equal: classes only merge). They all agree on g's left side from the start.
+  // The signatures come one after another, so a column's mark is the signature last done there.
   void alairas_egyenlove(std::int32_t g, std::int32_t vezeto, std::int32_t a) {
     const auto ai = static_cast<std::size_t>(a);
     const std::int32_t elso = al_sorok_[al_sor_kezdet_[ai]];
     if (elso != vezeto) egyenlove(g, vezeto, elso);
+    if (al_sor_kezdet_[ai + 1] - al_sor_kezdet_[ai] < 2) return;
     const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
+    if (kesz_oszlop_.size() < terv_.oszlopok) kesz_oszlop_.assign(terv_.oszlopok, -1);
     for (std::size_t i = 0; i < cs.jobb.size() && !kesz_; ++i) {
       ++lepesek_;
-      if (keszek_.megvan(a, cs.jobb[i]) != nullptr) continue;
-      keszek_.letrehoz(a, cs.jobb[i], 0);
+      std::int32_t& jel = kesz_oszlop_[static_cast<std::size_t>(cs.jobb[i])];
+      if (jel == kesz_oszlop_kor_) continue;
+      jel = kesz_oszlop_kor_;
       for (std::size_t j = al_sor_kezdet_[ai] + 1; j < al_sor_kezdet_[ai + 1] && !kesz_; ++j) {
         ++lepesek_;
         egyenlove_tesz(static_cast<std::size_t>(cs.jobb[i]), elso, al_sorok_[j], cs.ok[i]);
@@ -773,7 +798,10 @@ class motor {
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
   sor_allapotok allapotok_;
-  sor_allapotok keszek_;  // (signature, column): the signature's rows are equal there
+  // Per column, the last signature whose rows were made equal there (kesz_oszlop_kor_: the one
+  // being done); made on first use.
+  std::vector<std::int32_t> kesz_oszlop_;
+  std::int32_t kesz_oszlop_kor_ = -1;
   // The signatures: their columns and their rows, each list after another.
   std::vector<std::size_t> al_oszlop_kezdet_{0};
   std::vector<std::int32_t> al_oszlopok_;
