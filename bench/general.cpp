@@ -49,6 +49,8 @@
 // lhsscanu:  lhsscan whose rows each hold a name Ui of their own, on a left side Ui,D->C that
 //            never applies, so that no two rows share their names where a dependency looks;
 // lhsdenseu: lhsdense the same way (rows with the same names chase as one, these do not);
+// lhsscand:  lhsscanu with C->D as well: every row's D cell leaves a single cell, and each such
+//            cell meets the N left sides Ui,D (what the engine still pays per row and group);
 // lhsscanv:  lhsscan whose row i also holds Vi and Vi+1 (each Vj is shared by two rows), on
 //            left sides Vj,D->C, and rows C,D and C,D,V0: every left side can apply from the start,
 //            and no two rows hold the same columns of those left sides;
@@ -342,8 +344,9 @@ int main(int argc, char** argv) {
     line(own ? "X,D" : "X");
     if (deps) subsets(15, 5, 5, "A", [&](const std::string& l, long) { line(l + "->A16"); });
     for (long i = 0; deps && own && i < n; ++i) line(name("U", i) + ",D->A16");
-  } else if (family == "lhsscan" || family == "lhsscanu" || family == "lhsscanv") {
-    const bool own = family == "lhsscanu";
+  } else if (family == "lhsscan" || family == "lhsscanu" || family == "lhsscand" ||
+             family == "lhsscanv") {
+    const bool own = family == "lhsscanu" || family == "lhsscand";
     const bool pairs = family == "lhsscanv";
     std::string as;
     for (long a = 1; a <= 10; ++a) add(as, name("A", a));
@@ -356,6 +359,7 @@ int main(int argc, char** argv) {
     if (pairs) line("C,D,V0");
     if (deps) subsets(10, 5, 10, "A", [&](const std::string& l, long) { line(l + "->C"); });
     for (long i = 0; deps && own && i < n; ++i) line(name("U", i) + ",D->C");
+    if (deps && family == "lhsscand") line("C->D");
     for (long i = 0; deps && pairs && i <= n; ++i) line(name("V", i) + ",D->C");
   } else if (family == "onename") {
     for (long i = 1; i <= n; ++i) line(name("A", i));

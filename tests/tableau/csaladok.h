@@ -122,6 +122,19 @@ inline bemenet lhsscan_ikrek(std::size_t n, std::size_t db, bool sajat, std::mt1
   return be;
 }
 
+// lhsscan whose row i also holds Vi and Vi+1, with Vj,D->C, and rows C,D and C,D,V0: every left
+// side applies from the start, and no two rows hold the same columns of the left sides.
+inline bemenet lhsscan_parok(std::size_t n, std::size_t db) {
+  bemenet be = lhsscan(n, db);
+  for (std::size_t i = 0; i < n; ++i) {
+    be.semak[i].push_back(csalad_nev("V", i));
+    be.semak[i].push_back(csalad_nev("V", i + 1));
+  }
+  be.semak.push_back({"C", "D", "V0"});
+  for (std::size_t i = 0; i <= n; ++i) be.fuggosegek.push_back({{csalad_nev("V", i), "D"}, {"C"}});
+  return be;
+}
+
 // n schemas of one distinct name each, with A_i->A_i+1.
 inline bemenet egy_nev(std::size_t n) {
   bemenet be;
@@ -163,7 +176,7 @@ inline bemenet csalad(std::uint64_t mag) {
     return std::uniform_int_distribution<std::size_t>(a, b)(gen);
   };
   bemenet be;
-  switch (mag % 10) {
+  switch (mag % 11) {
     case 0:
       be = randfew(szam(2, 12), szam(3, 8), gen);
       break;
@@ -190,6 +203,9 @@ inline bemenet csalad(std::uint64_t mag) {
       break;
     case 8:
       be = lhsscan_ikrek(szam(1, 10), szam(5, 6), true, gen);
+      break;
+    case 9:
+      be = lhsscan_parok(szam(1, 10), szam(5, 6));
       break;
     default:
       be = lanc(szam(20, 60));
