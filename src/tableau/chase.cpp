@@ -22,23 +22,45 @@
 //   that meets another of equal key (compared in full, so a collision costs time, never a wrong
 //   result) merges with it, and the two leaders are made equal on the right side.
 // - Longer X: reading X in full on every merge would cost rows x |X|^2 on a long left side whose
-//   classes change one at a time. Instead a pair (group, row) keeps how many of its X classes are
-//   single cells, and a leader keeps its block's key; a merge updates the key by one term, in
-//   O(1) (sor_allapotok, stored only where a pair leaves its default).
+//   classes change one at a time. Instead a leader keeps its block's key, which a merge updates
+//   by one term in O(1), and a pair (group, row) whose classes are leaving their single cells
+//   keeps how many still are (sor_allapotok). A pair gets that count when a merge first makes one
+//   of its cells leave a single cell, read then in O(|X|); a member of a block formed at the
+//   start has no state at all (a merge of its classes moves the whole block, through its leader).
 //
-// Cost, for n input bytes, m merges, R rows and G the most groups that name one column on the
-// left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
-// (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
-// O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
-// long X, O(kRovid) for a short one), and a block merge costs its group's right side, paid by
-// the merges it makes or by the one equation it finds already true. Each cell gains "a" once.
-// Time O((n + m) G log R), plus R per group that every row counts for from the start; memory
-// O(n + m + P), P the (group, row) pairs that long left sides touch. Nothing is rows x columns:
-// an input of one-name schemas costs its names. What remains is the factor G, rows x left sides
-// on inputs with many left sides over few columns: each cell that changes class visits every
-// group naming its column, though few of them can complete. Equations are never queued: an item
-// names two rows of one block, and each of its columns is merged at once or skipped when already
-// one class.
+// The start. Nothing is merged yet, so a row counts for a group exactly when X lies in its
+// signature: its "a" columns whose class is not a single cell (and that lie on a left side that
+// can apply). Rows of one signature count for the same groups and form one block with every
+// other row that counts, so the groups are found per signature, by counting per group the
+// signature's columns that it names: the rows never meet the groups one by one. A signature's
+// rows are made equal in a right-side column once, whatever number of groups name it; each group
+// then equates its leader with the signature's first row. The older engine kept a state per
+// (group, row) here, R steps and 12 bytes a row for a group that every row counts for.
+//
+// Cost, for n input bytes, m merges, R rows, S distinct signatures, and G the most groups that
+// name one column on the left. A cell is stored when it holds "a" at the start (n at most) or
+// when a merge touches it (two a merge), so O(n + m) cells. Every merge relinks the smaller
+// class, so a cell moves O(log R) times; each move costs one step per group naming its column on
+// the left (O(1) for a long X, O(kRovid) for a short one, O(|X|) once per pair that gets a
+// count), and a block merge costs its group's right side, paid by the merges it makes or by the
+// one equation it finds already true. Each cell gains "a" once. At the start: the signatures'
+// columns times G, and per (group, signature) that counts its group's right side; each row is
+// equated once per right-side column of its signature's groups, every such equation a merge (m)
+// or a cell already stored (n + m). Time O((n + m) G log R + s G + h), s the signatures'
+// columns (at most n, one signature's worth when rows repeat their schema) and h the (group,
+// signature) pairs that count times their right sides; memory O(n + m + G + P), P the pairs
+// that got a count. The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul),
+// so it costs the distinct schemas. Nothing is rows x columns: an input of one-name schemas costs
+// its names.
+//
+// What remains is the factor G while merging: a cell that leaves a single cell, or changes class,
+// visits every group naming its column, though few of them can complete (bench `lhsscand`: N
+// rows whose D cells merge, N left sides Ui,D, N^2 visits; `randfew`). Removing it needs each
+// pair to wait on one column it lacks (a watched cell), found without visiting the pair, and at
+// the start per signature rather than per row; not done. And `s G` is rows x left sides again
+// when no two rows share a signature (`lhsscanv`), though with a small constant: one counter per
+// (signature column, group). Equations are never queued: an item names two rows of one block,
+// and each of its columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
@@ -521,9 +543,14 @@ class motor {
   // alone. A left side of one column needs no block: its rows are that column's "a" class.
   void kezdo_blokkok() {
     const std::size_t g_db = terv_.csoportok.size();
-    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-      const std::int32_t g = terv_.egyedul_bal(c);
-      if (g >= 0 && a_meret_[c] >= 2) teendok_.push_back({g, elso_a_[c], kEgeszOsztaly});
+    // In group order, so that the log comes out as it always has on such inputs.
+    for (std::size_t g = 0; g < g_db; ++g) {
+      const std::span<const std::int32_t> bal = terv_.csoportok[g].bal;
+      if (bal.size() != 1) continue;
+      const auto c = static_cast<std::size_t>(bal.front());
+      if (c < a_meret_.size() && a_meret_[c] >= 2) {
+        teendok_.push_back({szam32(g), elso_a_[c], kEgeszOsztaly});
+      }
     }
     std::vector<std::int32_t> vezeto(g_db, -1);
     for (const bool elso_kor : {true, false}) {
