@@ -49,11 +49,13 @@
 // lhsscanu:  lhsscan whose rows each hold a name Ui of their own, on a left side Ui,D->C that
 //            never applies, so that no two rows share their names where a dependency looks;
 // lhsdenseu: lhsdense the same way (rows with the same names chase as one, these do not);
-// lhsscand:  lhsscanu with C->D as well: every row's D cell leaves a single cell, and each such
-//            cell meets the N left sides Ui,D (what the engine still pays per row and group);
+// lhsscand:  lhsscanu with C->D as well: every row's D cell leaves a single cell, beside N left
+//            sides Ui,D that can never apply (Ui is one row's and never changes);
 // lhsscanv:  lhsscan whose row i also holds Vi and Vi+1 (each Vj is shared by two rows), on
 //            left sides Vj,D->C, and rows C,D and C,D,V0: every left side can apply from the start,
 //            and no two rows hold the same columns of those left sides;
+// lhsscanw:  lhsscanv with C->D: every row's D cell leaves a single cell and meets the N left
+//            sides Vj,D, each of which can apply (what the engine still pays per row and group);
 // onename:   N schemas of one distinct name each, and A_i->A_i+1 (the dense tableau's floor);
 // twoname:   N schemas Ai,Bi of distinct names, and Ai->Bi;
 // depcommas: N MB of dependency lines of commas (every name empty), after one schema;
@@ -345,9 +347,9 @@ int main(int argc, char** argv) {
     if (deps) subsets(15, 5, 5, "A", [&](const std::string& l, long) { line(l + "->A16"); });
     for (long i = 0; deps && own && i < n; ++i) line(name("U", i) + ",D->A16");
   } else if (family == "lhsscan" || family == "lhsscanu" || family == "lhsscand" ||
-             family == "lhsscanv") {
+             family == "lhsscanv" || family == "lhsscanw") {
     const bool own = family == "lhsscanu" || family == "lhsscand";
-    const bool pairs = family == "lhsscanv";
+    const bool pairs = family == "lhsscanv" || family == "lhsscanw";
     std::string as;
     for (long a = 1; a <= 10; ++a) add(as, name("A", a));
     for (long i = 0; i < n; ++i) {
@@ -359,7 +361,7 @@ int main(int argc, char** argv) {
     if (pairs) line("C,D,V0");
     if (deps) subsets(10, 5, 10, "A", [&](const std::string& l, long) { line(l + "->C"); });
     for (long i = 0; deps && own && i < n; ++i) line(name("U", i) + ",D->C");
-    if (deps && family == "lhsscand") line("C->D");
+    if (deps && (family == "lhsscand" || family == "lhsscanw")) line("C->D");
     for (long i = 0; deps && pairs && i <= n; ++i) line(name("V", i) + ",D->C");
   } else if (family == "onename") {
     for (long i = 1; i <= n; ++i) line(name("A", i));

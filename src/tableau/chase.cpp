@@ -283,7 +283,10 @@ class motor {
         mag_(futasi_kulcs().k1),
         megall_(megall) {
     a_osztalyok(k);
-    if (!kesz_) alairasok(k);
+    if (!kesz_) {
+      elo_csoportok();
+      alairasok(k);
+    }
   }
 
   void hajsza() {
@@ -469,6 +472,55 @@ class motor {
     osztalyok_.egyesit(kisebb, nagyobb, c);
   }
 
+  // Per column, the groups of two or more left-side columns that may ever apply. A header column
+  // on no right side never changes: its "a" class and single cells stay as they start, so a
+  // group naming it where fewer than two rows hold "a" can never count for any row, and is left
+  // out of the lists that merges walk (a left side Ui,D with Ui a row's own name costs nothing).
+  void elo_csoportok() {
+    const std::size_t h = terv_.fejlec_oszlopok;
+    std::vector<std::uint8_t> valtozik(h, 0);
+    for (const fuggoseg_csoport& cs : terv_.csoportok) {
+      for (const std::int32_t c : cs.jobb) {
+        if (static_cast<std::size_t>(c) < h) valtozik[static_cast<std::size_t>(c)] = 1;
+      }
+    }
+    const auto el = [&](std::int32_t g) {
+      for (const std::int32_t c : terv_.csoportok[static_cast<std::size_t>(g)].bal) {
+        const auto oszlop = static_cast<std::size_t>(c);
+        if (oszlop < h && valtozik[oszlop] == 0 && a_meret_[oszlop] < 2) return false;
+      }
+      return true;
+    };
+    std::vector<std::uint8_t> elo(terv_.csoportok.size(), 0);
+    bool mind = true;
+    for (std::size_t g = 0; g < elo.size(); ++g) {
+      elo[g] = el(szam32(g)) ? 1 : 0;
+      if (elo[g] == 0) mind = false;
+    }
+    if (mind) return;  // the plan's own lists serve: no copy of a list per column
+    szurt_ = true;
+    for (int melyik = 0; melyik < 2; ++melyik) {
+      oszlop_lista& l = melyik == 0 ? rovid_ : hosszu_;
+      l.kezdet.assign(terv_.oszlopok + 1, 0);
+      for (std::size_t c = 0; c < terv_.oszlopok; ++c) {
+        for (const std::int32_t g : melyik == 0 ? terv_.rovid_szerint(c) : terv_.bal_szerint(c)) {
+          if (elo[static_cast<std::size_t>(g)] != 0) l.elemek.push_back(g);
+        }
+        l.kezdet[c + 1] = static_cast<std::uint32_t>(l.elemek.size());
+      }
+    }
+  }
+
+  struct oszlop_lista {
+    std::vector<std::uint32_t> kezdet;  // column c's groups: elemek[kezdet[c], kezdet[c + 1])
+    std::vector<std::int32_t> elemek;
+  };
+  std::span<const std::int32_t> elo_szerint(const oszlop_lista& l, std::size_t c) const {
+    if (!szurt_) return &l == &rovid_ ? terv_.rovid_szerint(c) : terv_.bal_szerint(c);
+    return std::span<const std::int32_t>(l.elemek).subspan(l.kezdet[c],
+                                                           l.kezdet[c + 1] - l.kezdet[c]);
+  }
+
   // How many of row r's left-side classes for group g are a single cell.
   std::int32_t egyedulik(std::int32_t g, std::int32_t r) {
     std::int32_t db = 0;
@@ -599,7 +651,7 @@ class motor {
       for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
         const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
         for (const std::span<const std::int32_t> l :
-             {terv_.rovid_szerint(c), terv_.bal_szerint(c)}) {
+             {elo_szerint(rovid_, c), elo_szerint(hosszu_, c)}) {
           for (const std::int32_t g : l) {
             ++lepesek_;
             const auto gi = static_cast<std::size_t>(g);
@@ -726,8 +778,8 @@ class motor {
     // The group whose left side is this column alone now has the two rows in one block.
     const std::int32_t egyedul = terv_.egyedul_bal(c);
     if (egyedul >= 0) teendok_.push_back({egyedul, kisebb, nagyobb});
-    const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
-    const std::span<const std::int32_t> rovidek = terv_.rovid_szerint(c);
+    const std::span<const std::int32_t> csoportok = elo_szerint(hosszu_, c);
+    const std::span<const std::int32_t> rovidek = elo_szerint(rovid_, c);
     if (csoportok.empty() && rovidek.empty()) {
       egyesit(kisebb, nagyobb, c);
       return;
@@ -825,6 +877,9 @@ class motor {
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
   sor_allapotok allapotok_;
+  oszlop_lista rovid_;   // per column, the live groups of two to kRovid left-side columns
+  oszlop_lista hosszu_;  // and of more
+  bool szurt_ = false;   // whether they differ from the plan's, which serve when not
   // Per column, the last signature whose rows were made equal there (kesz_oszlop_kor_: the one
   // being done); made on first use.
   std::vector<std::int32_t> kesz_oszlop_;

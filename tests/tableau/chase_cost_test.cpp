@@ -169,6 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true},
         KoltsegEset{"ritka_lhsmerge", [](std::size_t n) { return teszt::lhsmerge(n, 8, 2); }, true},
+        KoltsegEset{"ritka_lhsscan_sajat",
+                    [](std::size_t n) {
+                      std::mt19937_64 gen(n);
+                      return teszt::lhsscan_ikrek(n, 8, true, gen);
+                    },
+                    true},
         KoltsegEset{"ritka_lanc", lanc, true}, KoltsegEset{"ritka_csillag", csillag, true},
         KoltsegEset{"egy_nev", teszt::egy_nev, true}, KoltsegEset{"ket_nev", teszt::ket_nev, true}),
     [](const auto& eset) { return std::string(eset.param.nev); });
