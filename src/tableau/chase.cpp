@@ -53,11 +53,17 @@
 // so it costs the distinct schemas. Nothing is rows x columns: an input of one-name schemas costs
 // its names.
 //
+// Groups that can never apply cost nothing: a header column on no right side keeps its classes
+// as they start, so a left side naming one where fewer than two rows hold "a" never counts for
+// a row, and merges do not visit it (elo_csoportok; bench `lhsscand`, N left sides Ui,D beside
+// N rows whose D cells merge, is linear so).
+//
 // What remains is the factor G while merging: a cell that leaves a single cell, or changes class,
-// visits every group naming its column, though few of them can complete (bench `lhsscand`: N
-// rows whose D cells merge, N left sides Ui,D, N^2 visits; `randfew`). Removing it needs each
-// pair to wait on one column it lacks (a watched cell), found without visiting the pair, and at
-// the start per signature rather than per row; not done. And `s G` is rows x left sides again
+// visits every group naming its column, though few of them can complete (bench `lhsscanw`: N
+// rows whose D cells merge, N left sides Vj,D that can each apply to two rows, N^2 visits;
+// `randfew`). Removing it needs each pair to wait on one cell it lacks (a watched cell),
+// registered without visiting the pair, and at the start per signature rather than per row;
+// not done. And `s G` is rows x left sides again
 // when no two rows share a signature (`lhsscanv`), though with a small constant: one counter per
 // (signature column, group). Equations are never queued: an item names two rows of one block,
 // and each of its columns is merged at once or skipped when already one class.
