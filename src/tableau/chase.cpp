@@ -37,21 +37,21 @@
 // then equates its leader with the signature's first row. The older engine kept a state per
 // (group, row) here, R steps and 12 bytes a row for a group that every row counts for.
 //
-// Cost, for n input bytes, m merges, R rows, S distinct signatures, and G the most groups that
-// name one column on the left. A cell is stored when it holds "a" at the start (n at most) or
-// when a merge touches it (two a merge), so O(n + m) cells. Every merge relinks the smaller
-// class, so a cell moves O(log R) times; each move costs one step per group naming its column on
-// the left (O(1) for a long X, O(kRovid) for a short one, O(|X|) once per pair that gets a
-// count), and a block merge costs its group's right side, paid by the merges it makes or by the
-// one equation it finds already true. Each cell gains "a" once. At the start: the signatures'
-// columns times G, and per (group, signature) that counts its group's right side; each row is
-// equated once per right-side column of its signature's groups, every such equation a merge (m)
-// or a cell already stored (n + m). Time O((n + m) G log R + s G + h), s the signatures'
-// columns (at most n, one signature's worth when rows repeat their schema) and h the (group,
-// signature) pairs that count times their right sides; memory O(n + m + G + P), P the pairs
-// that got a count. The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul),
-// so it costs the distinct schemas. Nothing is rows x columns: an input of one-name schemas costs
-// its names.
+// Cost, for n input bytes, m merges, R rows and G the most groups that name one column on the
+// left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
+// (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
+// O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
+// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count), and a block merge
+// costs its group's right side, paid by the merges it makes or by the one equation it finds
+// already true. Each cell gains "a" once. At the start: the signatures' columns times G, and per
+// (group, signature) that counts its group's right side; each row is equated once per right-side
+// column of its signature's groups, every such equation a merge (m) or a cell already stored
+// (n + m). So:
+//   time O((n + m) G log R + s G + h),  memory O(n + m + G + P),
+// s the signatures' columns (at most n, one signature's worth when rows repeat their schema), h
+// the (group, signature) pairs that count times their right sides, P the pairs that got a count.
+// The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul), so it costs the
+// distinct schemas. Nothing is rows x columns: an input of one-name schemas costs its names.
 //
 // Groups that can never apply cost nothing: a header column on no right side keeps its classes
 // as they start, so a left side naming one where fewer than two rows hold "a" never counts for
@@ -59,14 +59,14 @@
 // N rows whose D cells merge, is linear so).
 //
 // What remains is the factor G while merging: a cell that leaves a single cell, or changes class,
-// visits every group naming its column, though few of them can complete (bench `lhsscanw`: N
-// rows whose D cells merge, N left sides Vj,D that can each apply to two rows, N^2 visits;
-// `randfew`). Removing it needs each pair to wait on one cell it lacks (a watched cell),
-// registered without visiting the pair, and at the start per signature rather than per row;
-// not done. And `s G` is rows x left sides again
-// when no two rows share a signature (`lhsscanv`), though with a small constant: one counter per
-// (signature column, group). Equations are never queued: an item names two rows of one block,
-// and each of its columns is merged at once or skipped when already one class.
+// visits every group naming its column, though few of them can complete (bench `lhsscanw`: N rows
+// whose D cells merge, N left sides Vj,D that can each apply to two rows, N^2 visits; `randfew`).
+// Removing it needs each pair to wait on one cell it lacks (a watched cell), registered without
+// visiting the pair, and at the start per signature rather than per row; not done. And `s G` is
+// rows x left sides again when no two rows share a signature (`lhsscanv`), though with a small
+// constant: one counter per (signature column, group). Equations are never queued: an item names
+// two rows of one block, and each of its columns is merged at once or skipped when already one
+// class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
@@ -75,7 +75,6 @@
 #include <iterator>
 #include <limits>
 #include <new>
-#include <optional>
 #include <span>
 #include <stdexcept>
 
