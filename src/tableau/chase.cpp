@@ -987,8 +987,9 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
 
 std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek) {
-  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  return memoria_becsles(ikrek_nelkul(semakbol(semak, fejlec), terv), fejlec.size(), terv);
+  // Every row, twins too: the explanation and the certificate chase them all, and take this as
+  // their engine's share; for the verdict alone it is an upper bound.
+  return memoria_becsles(semakbol(semak, fejlec), fejlec.size(), terv_keszit(fuggosegek, fejlec));
 }
 
 }  // namespace lossless
