@@ -46,6 +46,16 @@
 // lhsdense:  N schemas each lacking one of A1..A16, every five of A1..A15 -> A16, and X;
 // lhsscan:   N schemas A1..A10 and one C,D, a dependency ->C for every left side of five or more
 //            of A1..A10 (every row is in every block at once);
+// lhsscanu:  lhsscan whose rows each hold a name Ui of their own, on a left side Ui,D->C that
+//            never applies, so that no two rows share their names where a dependency looks;
+// lhsdenseu: lhsdense the same way (rows with the same names chase as one, these do not);
+// lhsscand:  lhsscanu with C->D as well: every row's D cell leaves a single cell, beside N left
+//            sides Ui,D that can never apply (Ui is one row's and never changes);
+// lhsscanv:  lhsscan whose row i also holds Vi and Vi+1 (each Vj is shared by two rows), on
+//            left sides Vj,D->C, and rows C,D and C,D,V0: every left side can apply from the start,
+//            and no two rows hold the same columns of those left sides;
+// lhsscanw:  lhsscanv with C->D: every row's D cell leaves a single cell and meets the N left
+//            sides Vj,D, each of which can apply (what the engine still pays per row and group);
 // onename:   N schemas of one distinct name each, and A_i->A_i+1 (the dense tableau's floor);
 // twoname:   N schemas Ai,Bi of distinct names, and Ai->Bi;
 // depcommas: N MB of dependency lines of commas (every name empty), after one schema;
@@ -321,7 +331,8 @@ int main(int argc, char** argv) {
     std::string bs;
     for (long j = 1; j <= b; ++j) add(bs, name("B", j));
     if (deps) line("K->" + bs);
-  } else if (family == "lhsdense") {
+  } else if (family == "lhsdense" || family == "lhsdenseu") {
+    const bool own = family == "lhsdenseu";
     rng r{31};
     for (long i = 0; i < n; ++i) {
       const long missing = r.between(1, 16);
@@ -329,16 +340,29 @@ int main(int argc, char** argv) {
       for (long a = 1; a <= 16; ++a) {
         if (a != missing) add(s, name("A", a));
       }
+      if (own) add(s, name("U", i));
       line(s);
     }
-    line("X");
+    line(own ? "X,D" : "X");
     if (deps) subsets(15, 5, 5, "A", [&](const std::string& l, long) { line(l + "->A16"); });
-  } else if (family == "lhsscan") {
+    for (long i = 0; deps && own && i < n; ++i) line(name("U", i) + ",D->A16");
+  } else if (family == "lhsscan" || family == "lhsscanu" || family == "lhsscand" ||
+             family == "lhsscanv" || family == "lhsscanw") {
+    const bool own = family == "lhsscanu" || family == "lhsscand";
+    const bool pairs = family == "lhsscanv" || family == "lhsscanw";
     std::string as;
     for (long a = 1; a <= 10; ++a) add(as, name("A", a));
-    for (long i = 0; i < n; ++i) line(as);
+    for (long i = 0; i < n; ++i) {
+      line(own     ? as + "," + name("U", i)
+           : pairs ? as + "," + name("V", i) + "," + name("V", i + 1)
+                   : as);
+    }
     line("C,D");
+    if (pairs) line("C,D,V0");
     if (deps) subsets(10, 5, 10, "A", [&](const std::string& l, long) { line(l + "->C"); });
+    for (long i = 0; deps && own && i < n; ++i) line(name("U", i) + ",D->C");
+    if (deps && (family == "lhsscand" || family == "lhsscanw")) line("C->D");
+    for (long i = 0; deps && pairs && i <= n; ++i) line(name("V", i) + ",D->C");
   } else if (family == "onename") {
     for (long i = 1; i <= n; ++i) line(name("A", i));
     for (long i = 1; deps && i < n; ++i) line(name("A", i) + "->" + name("A", i + 1));

@@ -63,7 +63,10 @@ lean_section() {
   printf '|---|---|---|---|---|---|---|---|---|---|---|\n'
   local entry family n t mem t0 m0 tio mio kb verdict pt pm
   for entry in "randfew 250 500 1000" "lhsmerge 2000 4000 8000" "lhsmerge5 1000 2000 4000" \
-    "lhsdense 1000 2000 4000" "lhsscan 2000 4000 8000" "random 500 1000 2000" \
+    "lhsdense 1000 2000 4000" "lhsscan 2000 4000 8000" "lhsdenseu 1000 2000 4000" \
+    "lhsscanu 2000 4000 8000" "lhsscand 2000 4000 8000" "lhsscanv 2000 4000 8000" \
+    "lhsscanw 2000 4000 8000" \
+    "random 500 1000 2000" \
     "onename 5000 10000 20000" "twoname 2500 5000 10000" "depcommas 2 4 8" \
     "schemacommas 2 4 8" "twodeps 62500 125000 250000"; do
     read -r family rest <<<"$entry"

@@ -22,31 +22,60 @@
 //   that meets another of equal key (compared in full, so a collision costs time, never a wrong
 //   result) merges with it, and the two leaders are made equal on the right side.
 // - Longer X: reading X in full on every merge would cost rows x |X|^2 on a long left side whose
-//   classes change one at a time. Instead a pair (group, row) keeps how many of its X classes are
-//   single cells, and a leader keeps its block's key; a merge updates the key by one term, in
-//   O(1) (sor_allapotok, stored only where a pair leaves its default).
+//   classes change one at a time. Instead a leader keeps its block's key, which a merge updates
+//   by one term in O(1), and a pair (group, row) whose classes are leaving their single cells
+//   keeps how many still are (sor_allapotok). A pair gets that count when a merge first makes one
+//   of its cells leave a single cell, read then in O(|X|); a member of a block formed at the
+//   start has no state at all (a merge of its classes moves the whole block, through its leader).
+//
+// The start. Nothing is merged yet, so a row counts for a group exactly when X lies in its
+// signature: its "a" columns whose class is not a single cell (and that lie on a left side that
+// can apply). Rows of one signature count for the same groups and form one block with every
+// other row that counts, so the groups are found per signature, by counting per group the
+// signature's columns that it names: the rows never meet the groups one by one. A signature's
+// rows are made equal in a right-side column once, whatever number of groups name it; each group
+// then equates its leader with the signature's first row. The older engine kept a state per
+// (group, row) here, R steps and 12 bytes a row for a group that every row counts for.
 //
 // Cost, for n input bytes, m merges, R rows and G the most groups that name one column on the
 // left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
 // (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
 // O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
-// long X, O(kRovid) for a short one), and a block merge costs its group's right side, paid by
-// the merges it makes or by the one equation it finds already true. Each cell gains "a" once.
-// Time O((n + m) G log R), plus R per group that every row counts for from the start; memory
-// O(n + m + P), P the (group, row) pairs that long left sides touch. Nothing is rows x columns:
-// an input of one-name schemas costs its names. What remains is the factor G, rows x left sides
-// on inputs with many left sides over few columns: each cell that changes class visits every
-// group naming its column, though few of them can complete. Equations are never queued: an item
-// names two rows of one block, and each of its columns is merged at once or skipped when already
-// one class.
+// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count), and a block merge
+// costs its group's right side, paid by the merges it makes or by the one equation it finds
+// already true. Each cell gains "a" once. At the start: the signatures' columns times G, and per
+// (group, signature) that counts its group's right side; each row is equated once per right-side
+// column of its signature's groups, every such equation a merge (m) or a cell already stored
+// (n + m). So:
+//   time O((n + m) G log R + s G + h),  memory O(n + m + G + P),
+// s the signatures' columns (at most n, one signature's worth when rows repeat their schema), h
+// the (group, signature) pairs that count times their right sides, P the pairs that got a count.
+// The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul), so it costs the
+// distinct schemas. Nothing is rows x columns: an input of one-name schemas costs its names.
+//
+// Groups that can never apply cost nothing: a header column on no right side keeps its classes
+// as they start, so a left side naming one where fewer than two rows hold "a" never counts for
+// a row, and merges do not visit it (elo_csoportok; bench `lhsscand`, N left sides Ui,D beside
+// N rows whose D cells merge, is linear so).
+//
+// What remains is the factor G while merging: a cell that leaves a single cell, or changes class,
+// visits every group naming its column, though few of them can complete (bench `lhsscanw`: N rows
+// whose D cells merge, N left sides Vj,D that can each apply to two rows, N^2 visits; `randfew`).
+// Removing it needs each pair to wait on one cell it lacks (a watched cell), registered without
+// visiting the pair, and at the start per signature rather than per row; not done. And `s G` is
+// rows x left sides again when no two rows share a signature (`lhsscanv`), though with a small
+// constant: one counter per (signature column, group). Equations are never queued: an item names
+// two rows of one block, and each of its columns is merged at once or skipped when already one
+// class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
 // "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <new>
-#include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "tableau/csoport_tabla.h"
@@ -71,22 +100,6 @@ std::size_t szoroz(std::size_t a, std::size_t b) {
 std::size_t osszead(std::size_t a, std::size_t b) {
   return b > std::numeric_limits<std::size_t>::max() - a ? std::numeric_limits<std::size_t>::max()
                                                          : a + b;
-}
-
-// Whether a group's (group, row) pairs get plain arrays: when more than a quarter of the rows
-// may change at the start (the rows of its "a" classes), or when every row counts at once.
-bool suru_csoport(std::span<const std::int32_t> bal, const std::vector<std::int32_t>& a_meret,
-                  std::size_t sorok) {
-  if (bal.empty()) return true;
-  if (bal.size() <= kRovid) return false;  // keeps no state per row
-  std::size_t jelolt = 0;
-  for (const std::int32_t c : bal) {
-    const auto oszlop = static_cast<std::size_t>(c);
-    if (oszlop < a_meret.size() && a_meret.at(oszlop) >= 2) {
-      jelolt += static_cast<std::size_t>(a_meret.at(oszlop));
-    }
-  }
-  return 4 * jelolt > sorok;
 }
 
 // Per row, its header columns that hold "a" at the start, ascending and each once: all the
@@ -140,6 +153,95 @@ kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>&
   return k;
 }
 
+// The rows of `k` that the verdict needs, twins left out. A header column on no side of a kept
+// group (`terv`) is idle: its cells never change and no block looks at them, so the chase of the
+// other columns goes the same without it, and a row ends all "a" when those columns end all "a"
+// and it held "a" in every idle one. Rows with the same "a" columns outside the idle ones are
+// twins: swapping two maps the initial tableau of the other columns onto itself (their "b"
+// symbols renamed), and its final tableau is unique, so one twin ends all "a" there exactly when
+// the other does. Nor does a twin change the other rows: copied from its row, cell for cell, it
+// agrees with every row the row agrees with, so the rest's final tableau with that copy added
+// satisfies every dependency, and the chase with the twin makes no merge among the others beyond
+// theirs alone. So one row stands for its twins, holding "a" in every idle column when one of
+// them did (which changes nothing else) and in none otherwise. Linear in the cells: a keyed hash
+// per row, lists compared in full on equal hashes; only the verdict may be read from the result.
+kezdo_a ikrek_nelkul(const kezdo_a& k, const hajsza_terv& terv) {
+  const std::size_t h = terv.fejlec_oszlopok;
+  std::vector<std::uint8_t> el(h, 0);
+  for (const fuggoseg_csoport& cs : terv.csoportok) {
+    for (const std::span<const std::int32_t> oldal : {cs.bal, cs.jobb}) {
+      for (const std::int32_t c : oldal) {
+        if (static_cast<std::size_t>(c) < h) el[static_cast<std::size_t>(c)] = 1;
+      }
+    }
+  }
+  std::vector<std::int32_t> tetlen;  // the idle columns, ascending
+  for (std::size_t c = 0; c < h; ++c) {
+    if (el[c] == 0) tetlen.push_back(szam32(c));
+  }
+  // The rows kept, their columns outside the idle ones, and whether one of their twins held "a"
+  // in every idle column.
+  kezdo_a ki;
+  std::vector<std::uint8_t> teljes;
+  std::size_t meret = 16;
+  while (meret < 2 * k.sorok()) meret *= 2;
+  std::vector<std::int32_t> tabla(meret, -1);  // rows of `ki`, a power of two, at most half full
+  std::vector<std::uint64_t> hashek;           // per row of `ki`
+  const std::uint64_t mag = futasi_kulcs().k0;
+  const auto sor_at = [](const kezdo_a& x, std::size_t r) {
+    return std::span<const std::int32_t>(x.oszlopok)
+        .subspan(x.kezdet[r], x.kezdet[r + 1] - x.kezdet[r]);
+  };
+  std::vector<std::int32_t> sor;
+  for (std::size_t r = 0; r < k.sorok(); ++r) {
+    sor.clear();
+    std::size_t tetlen_a = 0;
+    for (const std::int32_t c : sor_at(k, r)) {
+      if (el[static_cast<std::size_t>(c)] != 0) {
+        sor.push_back(c);
+      } else {
+        ++tetlen_a;
+      }
+    }
+    const std::uint8_t mind = tetlen_a == tetlen.size() ? 1 : 0;
+    std::uint64_t x = kever(sor.size() ^ mag);
+    for (const std::int32_t c : sor) x = kever(x ^ static_cast<std::uint32_t>(c)) + mag;
+    std::size_t i = static_cast<std::size_t>(x) & (meret - 1);
+    bool iker = false;
+    for (; tabla[i] >= 0; i = (i + 1) & (meret - 1)) {
+      const auto j = static_cast<std::size_t>(tabla[i]);
+      const std::span<const std::int32_t> masik = sor_at(ki, j);
+      if (hashek[j] == x && std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) {
+        iker = true;
+        teljes[j] |= mind;
+        break;
+      }
+    }
+    if (iker) continue;
+    tabla[i] = szam32(ki.sorok());
+    hashek.push_back(x);
+    teljes.push_back(mind);
+    ki.oszlopok.insert(ki.oszlopok.end(), sor.begin(), sor.end());
+    ki.kezdet.push_back(ki.oszlopok.size());
+  }
+  if (tetlen.empty()) return ki;
+  // The idle columns back into the rows that stand for a twin holding them all: each such row
+  // is paid for by that twin's own cells.
+  kezdo_a vegso;
+  vegso.kezdet.reserve(ki.kezdet.size());
+  for (std::size_t r = 0; r < ki.sorok(); ++r) {
+    const std::span<const std::int32_t> s = sor_at(ki, r);
+    if (teljes[r] == 0) {
+      vegso.oszlopok.insert(vegso.oszlopok.end(), s.begin(), s.end());
+    } else {
+      std::merge(s.begin(), s.end(), tetlen.begin(), tetlen.end(),
+                 std::back_inserter(vegso.oszlopok));
+    }
+    vegso.kezdet.push_back(vegso.oszlopok.size());
+  }
+  return vegso;
+}
+
 // The header of the compact input: each name's column, -1 for names no schema holds; and the
 // "a" cells, each schema's columns.
 struct tomor_fejlec {
@@ -186,94 +288,20 @@ class motor {
         mag_(futasi_kulcs().k1),
         megall_(megall) {
     a_osztalyok(k);
+    if (!kesz_) {
+      elo_csoportok();
+      alairasok(k);
+    }
   }
 
   void hajsza() {
     if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
-    const std::size_t g_db = terv_.csoportok.size();
-    std::vector<std::int32_t> alap(g_db);
-    std::vector<bool> suru(g_db);
-    for (std::size_t g = 0; g < g_db; ++g) {
-      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
-      alap.at(g) = -szam32(bal.size());
-      suru.at(g) = suru_csoport(bal, a_meret_, sorok_);  // false for short left sides
-    }
-    allapotok_.emplace(sorok_, std::move(alap), suru);
+    kezdo_blokkok();
+    feldolgoz();
+  }
 
-    // Nothing is merged yet, so the only classes of more than one cell are the "a" classes:
-    // the pairs that change are those of their rows, and the rows that count for a group all
-    // agree, forming one block under the first of them.
-    std::vector<std::pair<std::int32_t, std::int32_t>> nullak;  // (group, row) of sparse groups
-    for (std::size_t c = 0; c < terv_.fejlec_oszlopok; ++c) {
-      const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
-      if (csoportok.empty() || a_meret_.at(c) < 2) continue;
-      const std::int32_t elso = elso_a_.at(c);
-      std::int32_t r = elso;
-      do {
-        for (const std::int32_t g : csoportok) {
-          ++lepesek_;
-          std::int32_t& all = allapotok_->allapot(g, r);
-          if (++all == 0 && !allapotok_->suru(g)) nullak.emplace_back(g, r);
-        }
-        r = osztalyok_.kovetkezo(r, c);
-      } while (r != elso);
-    }
-    std::sort(nullak.begin(), nullak.end());
-    std::size_t n = 0;
-    for (std::size_t g = 0; g < g_db; ++g) {
-      const std::int32_t g32 = szam32(g);
-      const std::span<const std::int32_t> bal = terv_.csoportok.at(g).bal;
-      if (bal.size() == 1) {
-        // A left side of one column: its blocks are that column's classes, and the rows that
-        // agree from the start are those of its "a" class.
-        const auto c = static_cast<std::size_t>(bal.front());
-        if (c < a_meret_.size() && a_meret_.at(c) >= 2) {
-          teendok_.push_back({g32, elso_a_.at(c), kEgeszOsztaly});
-        }
-        continue;
-      }
-      if (!bal.empty() && bal.size() <= kRovid) {
-        // A short left side: the rows that count are among those of the first column's "a"
-        // class, and they all agree.
-        const auto c = static_cast<std::size_t>(bal.front());
-        if (c >= a_meret_.size() || a_meret_.at(c) < 2) continue;
-        const std::int32_t elso = elso_a_.at(c);
-        std::int32_t r = elso;
-        do {
-          std::uint64_t k = 0;
-          if (rovid_kulcs(g32, r, k)) {
-            tabla_.beszur(k, g32, r);
-            teendok_.push_back({g32, r, kEgeszBlokk});
-            break;
-          }
-          r = osztalyok_.kovetkezo(r, c);
-        } while (r != elso);
-        continue;
-      }
-      std::int32_t vezeto = -1;
-      const auto tag = [&](std::int32_t r) {
-        if (vezeto < 0) {
-          vezeto = r;
-          allapotok_->allapot(g32, r) = r;
-          const std::uint64_t k = kulcs(g32, r);
-          allapotok_->kulcs(g32, r) = k;
-          tabla_.beszur(k, g32, r);
-        } else {
-          allapotok_->allapot(g32, r) = vezeto;
-          if (!allapotok_->suru(g32)) teendok_.push_back({g32, vezeto, r});
-        }
-      };
-      if (allapotok_->suru(g32)) {
-        for (std::size_t r = 0; r < sorok_; ++r) {
-          ++lepesek_;
-          if (allapotok_->allapot(g32, szam32(r)) == 0) tag(szam32(r));
-        }
-        // One item for the whole block keeps the queue at one entry per group, not per row.
-        if (vezeto >= 0) teendok_.push_back({g32, vezeto, kEgeszBlokk});
-      }
-      for (; n < nullak.size() && nullak.at(n).first == g32; ++n) tag(nullak.at(n).second);
-    }
-
+  // Works the queue off: each item's merges and the items they bring, depth first.
+  void feldolgoz() {
     while (!teendok_.empty() && !kesz_) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
@@ -289,31 +317,7 @@ class motor {
         }
         continue;
       }
-      if (t.masik != kEgeszBlokk) {
-        egyenlove(t.csoport, t.egyik, t.masik);
-        continue;
-      }
-      const std::span<const std::int32_t> bal =
-          terv_.csoportok.at(static_cast<std::size_t>(t.csoport)).bal;
-      if (!bal.empty() && bal.size() <= kRovid) {
-        // The block's members are the rows of the leader's class in the first column that
-        // agree with it on the rest.
-        const auto c = static_cast<std::size_t>(bal.front());
-        for (std::int32_t tag = osztalyok_.kovetkezo(t.egyik, c); tag != t.egyik;
-             tag = osztalyok_.kovetkezo(tag, c)) {
-          if (egyezik(t.csoport, t.egyik, tag)) egyenlove(t.csoport, t.egyik, tag);
-        }
-        continue;
-      }
-      // A member's link is set when it joins and never changes, so the block's first members
-      // are still the rows linked to its first leader.
-      for (std::size_t r = 0; r < sorok_ && !kesz_; ++r) {
-        const std::int32_t r32 = szam32(r);
-        ++lepesek_;
-        if (r32 != t.egyik && allapotok_->allapot(t.csoport, r32) == t.egyik) {
-          egyenlove(t.csoport, t.egyik, r32);
-        }
-      }
+      egyenlove(t.csoport, t.egyik, t.masik);
     }
   }
 
@@ -338,9 +342,7 @@ class motor {
   // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
   std::uint64_t osszevonasok() const { return osszevonasok_; }
 
-  std::uint64_t lepesek() const {
-    return lepesek_ + tabla_.probak() + (allapotok_ ? allapotok_->probak() : 0);
-  }
+  std::uint64_t lepesek() const { return lepesek_ + tabla_.probak() + allapotok_.probak(); }
 
   // Row by row, each outside column's value: the lowest row of the cell's class, 1-based.
   std::vector<std::int32_t> kulso_ertekek() {
@@ -404,13 +406,12 @@ class motor {
   }
 
  private:
-  static constexpr std::int32_t kEgeszBlokk = -1;
   static constexpr std::int32_t kEgeszOsztaly = -2;
 
   struct teendo {  // rows that agree on the group's left side, to be made equal on its right
     std::int32_t csoport;
     std::int32_t egyik;
-    std::int32_t masik;
+    std::int32_t masik;  // or kEgeszOsztaly: every row of `egyik`'s class in the one column
   };
   struct ujra {  // a block to put back into the table after a merge
     std::int32_t csoport;
@@ -476,6 +477,225 @@ class motor {
     osztalyok_.egyesit(kisebb, nagyobb, c);
   }
 
+  // Per column, the groups of two or more left-side columns that may ever apply. A header column
+  // on no right side never changes: its "a" class and single cells stay as they start, so a
+  // group naming it where fewer than two rows hold "a" can never count for any row, and is left
+  // out of the lists that merges walk (a left side Ui,D with Ui a row's own name costs nothing).
+  void elo_csoportok() {
+    const std::size_t h = terv_.fejlec_oszlopok;
+    std::vector<std::uint8_t> valtozik(h, 0);
+    for (const fuggoseg_csoport& cs : terv_.csoportok) {
+      for (const std::int32_t c : cs.jobb) {
+        if (static_cast<std::size_t>(c) < h) valtozik[static_cast<std::size_t>(c)] = 1;
+      }
+    }
+    const auto el = [&](std::int32_t g) {
+      for (const std::int32_t c : terv_.csoportok[static_cast<std::size_t>(g)].bal) {
+        const auto oszlop = static_cast<std::size_t>(c);
+        if (oszlop < h && valtozik[oszlop] == 0 && a_meret_[oszlop] < 2) return false;
+      }
+      return true;
+    };
+    std::vector<std::uint8_t> elo(terv_.csoportok.size(), 0);
+    bool mind = true;
+    for (std::size_t g = 0; g < elo.size(); ++g) {
+      elo[g] = el(szam32(g)) ? 1 : 0;
+      if (elo[g] == 0) mind = false;
+    }
+    if (mind) return;  // the plan's own lists serve: no copy of a list per column
+    szurt_ = true;
+    for (int melyik = 0; melyik < 2; ++melyik) {
+      oszlop_lista& l = melyik == 0 ? rovid_ : hosszu_;
+      l.kezdet.assign(terv_.oszlopok + 1, 0);
+      for (std::size_t c = 0; c < terv_.oszlopok; ++c) {
+        for (const std::int32_t g : melyik == 0 ? terv_.rovid_szerint(c) : terv_.bal_szerint(c)) {
+          if (elo[static_cast<std::size_t>(g)] != 0) l.elemek.push_back(g);
+        }
+        l.kezdet[c + 1] = static_cast<std::uint32_t>(l.elemek.size());
+      }
+    }
+  }
+
+  struct oszlop_lista {
+    std::vector<std::uint32_t> kezdet;  // column c's groups: elemek[kezdet[c], kezdet[c + 1])
+    std::vector<std::int32_t> elemek;
+  };
+  std::span<const std::int32_t> elo_szerint(const oszlop_lista& l, std::size_t c) const {
+    if (!szurt_) return &l == &rovid_ ? terv_.rovid_szerint(c) : terv_.bal_szerint(c);
+    return std::span<const std::int32_t>(l.elemek).subspan(l.kezdet[c],
+                                                           l.kezdet[c + 1] - l.kezdet[c]);
+  }
+
+  // How many of row r's left-side classes for group g are a single cell.
+  std::int32_t egyedulik(std::int32_t g, std::int32_t r) {
+    std::int32_t db = 0;
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
+      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) ++db;
+    }
+    return db;
+  }
+
+  // Groups rows by their signature: the "a" columns whose class is not a single cell and that
+  // lie on a left side all of whose columns are such, all that decides at the start which
+  // blocks a row is in. Linear in the "a" cells and the left sides.
+  void alairasok(const kezdo_a& k) {
+    std::vector<std::uint8_t> kell(terv_.fejlec_oszlopok, 0);
+    for (const fuggoseg_csoport& cs : terv_.csoportok) {
+      const auto el = [&](std::int32_t c) {
+        return static_cast<std::size_t>(c) < terv_.fejlec_oszlopok &&
+               a_meret_[static_cast<std::size_t>(c)] >= 2;
+      };
+      if (cs.bal.size() < 2 || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
+      for (const std::int32_t c : cs.bal) kell[static_cast<std::size_t>(c)] = 1;
+    }
+    std::size_t meret = 16;
+    while (meret < 2 * sorok_) meret *= 2;
+    std::vector<std::int32_t> tabla(meret, -1);
+    std::vector<std::uint64_t> hashek;
+    std::vector<std::int32_t> sor_alairasa(sorok_);
+    std::vector<std::int32_t> sor;
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      sor.clear();
+      for (std::size_t i = k.kezdet.at(r); i < k.kezdet.at(r + 1); ++i) {
+        const std::int32_t c = k.oszlopok[i];
+        if (kell[static_cast<std::size_t>(c)] != 0) sor.push_back(c);
+      }
+      std::uint64_t x = kever(sor.size() ^ mag_);
+      for (const std::int32_t c : sor) x = kever(x ^ static_cast<std::uint32_t>(c)) + mag_;
+      std::size_t i = static_cast<std::size_t>(x) & (meret - 1);
+      for (; tabla[i] >= 0; i = (i + 1) & (meret - 1)) {
+        const auto j = static_cast<std::size_t>(tabla[i]);
+        const auto eleje = al_oszlopok_.begin() + static_cast<std::ptrdiff_t>(al_oszlop_kezdet_[j]);
+        const auto vege =
+            al_oszlopok_.begin() + static_cast<std::ptrdiff_t>(al_oszlop_kezdet_[j + 1]);
+        if (hashek[j] == x && std::equal(sor.begin(), sor.end(), eleje, vege)) break;
+      }
+      if (tabla[i] < 0) {
+        tabla[i] = szam32(hashek.size());
+        hashek.push_back(x);
+        al_oszlopok_.insert(al_oszlopok_.end(), sor.begin(), sor.end());
+        al_oszlop_kezdet_.push_back(al_oszlopok_.size());
+      }
+      sor_alairasa[r] = tabla[i];
+    }
+    // The rows of each signature, ascending, one list after another.
+    al_sor_kezdet_.assign(hashek.size() + 1, 0);
+    for (const std::int32_t a : sor_alairasa) ++al_sor_kezdet_[static_cast<std::size_t>(a) + 1];
+    for (std::size_t a = 0; a < hashek.size(); ++a) al_sor_kezdet_[a + 1] += al_sor_kezdet_[a];
+    al_sorok_.resize(sorok_);
+    std::vector<std::size_t> hol(al_sor_kezdet_.begin(), al_sor_kezdet_.end() - 1);
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      al_sorok_[hol[static_cast<std::size_t>(sor_alairasa[r])]++] = szam32(r);
+    }
+  }
+
+  // The blocks at the start. Nothing is merged yet, so the only classes of more than one cell
+  // are the "a" classes: a row counts for a group exactly when the group's left side lies in its
+  // signature, and the rows that count all agree, one block. Rows of one signature count for the
+  // same groups, so the groups are found per signature, not per row, twice: first each block's
+  // leader goes into the table (before any merge, so that a row that comes to count later finds
+  // it), then each signature's rows are made equal to the leaders. A block stores its leader
+  // alone. A left side of one column needs no block: its rows are that column's "a" class.
+  void kezdo_blokkok() {
+    const std::size_t g_db = terv_.csoportok.size();
+    // In group order, so that the log comes out as it always has on such inputs.
+    for (std::size_t g = 0; g < g_db; ++g) {
+      const std::span<const std::int32_t> bal = terv_.csoportok[g].bal;
+      if (bal.size() != 1) continue;
+      const auto c = static_cast<std::size_t>(bal.front());
+      if (c < a_meret_.size() && a_meret_[c] >= 2) {
+        teendok_.push_back({szam32(g), elso_a_[c], kEgeszOsztaly});
+      }
+    }
+    std::vector<std::int32_t> vezeto(g_db, -1);
+    for (const bool elso_kor : {true, false}) {
+      alairas_csoportok([&](std::int32_t g, std::int32_t a) {
+        const auto gi = static_cast<std::size_t>(g);
+        if (!elso_kor) {
+          alairas_egyenlove(g, vezeto[gi], a);
+          feldolgoz();
+          return;
+        }
+        if (vezeto[gi] >= 0) return;
+        const std::int32_t v = al_sorok_[al_sor_kezdet_[static_cast<std::size_t>(a)]];
+        vezeto[gi] = v;
+        const std::span<const std::int32_t> bal = terv_.csoportok[gi].bal;
+        if (!bal.empty() && bal.size() <= kRovid) {
+          std::uint64_t k = 0;
+          rovid_kulcs(g, v, k);
+          tabla_.beszur(k, g, v);
+        } else {
+          allapotok_.letrehoz(g, v, v);
+          const std::uint64_t k = kulcs(g, v);
+          allapotok_.kulcs(g, v) = k;
+          tabla_.beszur(k, g, v);
+        }
+      });
+      if (kesz_) return;
+    }
+  }
+
+  // Calls `tesz(g, a)` for every group g of more than one left-side column, or of none, whose
+  // left side lies in signature a: signature by signature, counting per group the columns met.
+  template <class Tesz>
+  void alairas_csoportok(Tesz tesz) {
+    const std::size_t g_db = terv_.csoportok.size();
+    std::int32_t ures = -1;  // the group with an empty left side: every row agrees on it
+    for (std::size_t g = 0; g < g_db; ++g) {
+      if (terv_.csoportok[g].bal.empty()) ures = szam32(g);
+    }
+    std::vector<std::int32_t> db(g_db, 0);
+    std::vector<std::int32_t> jel(g_db, -1);
+    const std::size_t al_db = al_sor_kezdet_.size() - 1;
+    for (std::size_t a = 0; a < al_db && !kesz_; ++a) {
+      const std::int32_t a32 = szam32(a);
+      kesz_oszlop_kor_ = a32;
+      if (ures >= 0) tesz(ures, a32);
+      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
+        const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
+        for (const std::span<const std::int32_t> l :
+             {elo_szerint(rovid_, c), elo_szerint(hosszu_, c)}) {
+          for (const std::int32_t g : l) {
+            ++lepesek_;
+            const auto gi = static_cast<std::size_t>(g);
+            if (jel[gi] != a32) {
+              jel[gi] = a32;
+              db[gi] = 0;
+            }
+            if (static_cast<std::size_t>(++db[gi]) == terv_.csoportok[gi].bal.size()) {
+              tesz(g, a32);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // Makes every row of signature `a` equal to `vezeto` on group g's right side: its first row
+  // with the leader, and its rows with each other once per column for all the groups that name
+  // it (they stay equal: classes only merge). They all agree on g's left side from the start.
+  // The signatures come one after another, so a column's mark is the signature last done there.
+  void alairas_egyenlove(std::int32_t g, std::int32_t vezeto, std::int32_t a) {
+    const auto ai = static_cast<std::size_t>(a);
+    const std::int32_t elso = al_sorok_[al_sor_kezdet_[ai]];
+    if (elso != vezeto) egyenlove(g, vezeto, elso);
+    if (al_sor_kezdet_[ai + 1] - al_sor_kezdet_[ai] < 2) return;
+    const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
+    if (kesz_oszlop_.size() < terv_.oszlopok) kesz_oszlop_.assign(terv_.oszlopok, -1);
+    for (std::size_t i = 0; i < cs.jobb.size() && !kesz_; ++i) {
+      ++lepesek_;
+      std::int32_t& jel = kesz_oszlop_[static_cast<std::size_t>(cs.jobb[i])];
+      if (jel == kesz_oszlop_kor_) continue;
+      jel = kesz_oszlop_kor_;
+      for (std::size_t j = al_sor_kezdet_[ai] + 1; j < al_sor_kezdet_[ai + 1] && !kesz_; ++j) {
+        ++lepesek_;
+        egyenlove_tesz(static_cast<std::size_t>(cs.jobb[i]), elso, al_sorok_[j], cs.ok[i]);
+      }
+    }
+  }
+
   // Makes rows `egyik` and `masik`, which agree on group g's left side, equal on its right.
   void egyenlove(std::int32_t g, std::int32_t egyik, std::int32_t masik) {
     if (kesz_) return;
@@ -537,12 +757,12 @@ class motor {
 
   // Puts the block led by row r into the table, or merges it with the block of equal key.
   void blokkba(std::int32_t g, std::int32_t r) {
-    const std::uint64_t k = allapotok_->kulcs(g, r);
+    const std::uint64_t k = allapotok_.kulcs(g, r);
     const std::int32_t masik = tabla_.keres(k, g, [&](std::int32_t l) { return egyezik(g, l, r); });
     if (masik == csoport_tabla::kNincs) {
       tabla_.beszur(k, g, r);
     } else {
-      allapotok_->allapot(g, r) = masik;
+      allapotok_.letrehoz(g, r, masik) = masik;
       teendok_.push_back({g, masik, r});
     }
   }
@@ -563,8 +783,8 @@ class motor {
     // The group whose left side is this column alone now has the two rows in one block.
     const std::int32_t egyedul = terv_.egyedul_bal(c);
     if (egyedul >= 0) teendok_.push_back({egyedul, kisebb, nagyobb});
-    const std::span<const std::int32_t> csoportok = terv_.bal_szerint(c);
-    const std::span<const std::int32_t> rovidek = terv_.rovid_szerint(c);
+    const std::span<const std::int32_t> csoportok = elo_szerint(hosszu_, c);
+    const std::span<const std::int32_t> rovidek = elo_szerint(rovid_, c);
     if (csoportok.empty() && rovidek.empty()) {
       egyesit(kisebb, nagyobb, c);
       return;
@@ -601,14 +821,17 @@ class motor {
           ++lepesek_;
           // A pair still at its default has every left-side class alone: it changes only when
           // this row's class was alone too.
-          std::int32_t* all = allapotok_->megvan(g, tag);
+          std::int32_t* all = allapotok_.megvan(g, tag);
           if (all == nullptr) {
+            // No state: a row of a block from the start (all its classes there hold more than
+            // one cell), or one whose classes here have not yet left a single cell. Only the
+            // latter changes, when this class is alone: its count is read now, once.
             if (!kisebb_egyedul) continue;
-            all = &allapotok_->allapot(g, tag);
+            all = &allapotok_.letrehoz(g, tag, -egyedulik(g, tag));
           }
           if (*all == tag) {
             // A leader: its block leaves the table and comes back under the new key.
-            std::uint64_t& k = allapotok_->kulcs(g, tag);
+            std::uint64_t& k = allapotok_.kulcs(g, tag);
             tabla_.torol(k, g, [&](std::int32_t l) { return l == tag; });
             k += kulonbseg;
             ujrak_.push_back({g, tag, false});
@@ -621,7 +844,9 @@ class motor {
       } while (tag != kisebb);
     if (nagyobb_egyedul) {
       for (const std::int32_t g : csoportok) {
-        std::int32_t& all = allapotok_->allapot(g, nagyobb);
+        std::int32_t* p = allapotok_.megvan(g, nagyobb);
+        if (p == nullptr) p = &allapotok_.letrehoz(g, nagyobb, -egyedulik(g, nagyobb));
+        std::int32_t& all = *p;
         if (++all == 0) {
           all = nagyobb;
           ujrak_.push_back({g, nagyobb, true});
@@ -638,7 +863,7 @@ class motor {
     for (const ujra& u : ujrak_) {
       if (u.uj) {
         const std::uint64_t k = kulcs(u.csoport, u.sor);
-        allapotok_->kulcs(u.csoport, u.sor) = k;
+        allapotok_.kulcs(u.csoport, u.sor) = k;
       }
       blokkba(u.csoport, u.sor);
     }
@@ -656,7 +881,19 @@ class motor {
   // Per (group, row): >= 0, the row counts: a leader links to itself, another member to the
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
-  std::optional<sor_allapotok> allapotok_;
+  sor_allapotok allapotok_;
+  oszlop_lista rovid_;   // per column, the live groups of two to kRovid left-side columns
+  oszlop_lista hosszu_;  // and of more
+  bool szurt_ = false;   // whether they differ from the plan's, which serve when not
+  // Per column, the last signature whose rows were made equal there (kesz_oszlop_kor_: the one
+  // being done); made on first use.
+  std::vector<std::int32_t> kesz_oszlop_;
+  std::int32_t kesz_oszlop_kor_ = -1;
+  // The signatures: their columns and their rows, each list after another.
+  std::vector<std::size_t> al_oszlop_kezdet_{0};
+  std::vector<std::int32_t> al_oszlopok_;
+  std::vector<std::size_t> al_sor_kezdet_{0};
+  std::vector<std::int32_t> al_sorok_;
   std::vector<std::int32_t> a_meret_;  // per header column, the rows holding "a"
   std::vector<std::int32_t> elso_a_;   // per header column, the first row holding "a", or -1
   csoport_tabla tabla_;
@@ -670,33 +907,22 @@ class motor {
 
 // The bytes the chase takes at its start. An "a" cell: 4 bytes of the start list, and its
 // stored cell (or every header cell, where they are all stored). A row: its start and its count of
-// "a" cells; a column: its first "a" row, its count and the reader's mark. The (group, row) pairs:
-// 12 bytes each in plain arrays, 48 in the table (half full), where the rows of the "a" classes
-// start.
+// "a" cells; a column: its first "a" row, its count and the reader's mark. The signatures; a
+// group's leader, 48 bytes in the table of pairs (half full) and 16 in the table of blocks. Later
+// pairs come from merges, which the estimate cannot see.
 std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
                             const hajsza_terv& terv) {
   const std::size_t sorok = k.sorok();
-  std::vector<std::int32_t> a_meret(fejlec_oszlopok, 0);
-  for (const std::int32_t c : k.oszlopok) ++a_meret.at(static_cast<std::size_t>(c));
   std::size_t b = szoroz(k.oszlopok.size(), 4);
   b = osszead(b, oszlop_osztalyok::suru(sorok, fejlec_oszlopok, k.oszlopok.size())
                      ? szoroz(szoroz(sorok, fejlec_oszlopok), oszlop_osztalyok::kCellaBajt)
                      : szoroz(k.oszlopok.size(), oszlop_osztalyok::kRitkaCellaBajt));
   b = osszead(b, szoroz(sorok, 12));
   b = osszead(b, szoroz(fejlec_oszlopok, 16));
-  for (const fuggoseg_csoport& cs : terv.csoportok) {
-    if (!cs.bal.empty() && cs.bal.size() <= kRovid) continue;  // no state per row
-    if (suru_csoport(cs.bal, a_meret, sorok)) {
-      b = osszead(b, szoroz(sorok, 12));
-      continue;
-    }
-    for (const std::int32_t c : cs.bal) {
-      const auto oszlop = static_cast<std::size_t>(c);
-      if (oszlop < a_meret.size()) {
-        b = osszead(b, szoroz(static_cast<std::size_t>(a_meret.at(oszlop)), 48));
-      }
-    }
-  }
+  // The signatures (a row, a column and a hash each at most), and a leader's state per group.
+  b = osszead(b, szoroz(sorok, 40));
+  b = osszead(b, szoroz(k.oszlopok.size(), 4));
+  b = osszead(b, szoroz(terv.csoportok.size(), 72));
   return b;
 }
 
@@ -737,13 +963,17 @@ hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
 
 bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
                        const std::vector<std::string>& fejlec) {
-  return hajszol_semak(fuggosegek, semak, fejlec, true).mind_a_sor >= 0;
+  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
+  motor m(terv, ikrek_nelkul(semakbol(semak, fejlec), terv), nullptr, true);
+  m.hajsza();
+  return m.mind_a_sor() >= 0;
 }
 
 bool vesztesegmentes_e(const tomor_bemenet& be, std::size_t memoria) {
   tomor_fejlec f = tomor_semak(be);
   const hajsza_terv terv = terv_keszit(be, f.oszlop, f.oszlopok);
   f.oszlop = {};
+  f.a = ikrek_nelkul(f.a, terv);
   if (memoria_becsles(f.a, f.oszlopok, terv) > memoria) throw std::bad_alloc();
   motor m(terv, f.a, nullptr, true);
   m.hajsza();
@@ -757,6 +987,8 @@ tablazat fuggoseg_ellenorzes(const std::vector<fuggoseg>& fuggosegek,
 
 std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
                            const std::vector<fuggoseg>& fuggosegek) {
+  // Every row, twins too: the explanation and the certificate chase them all, and take this as
+  // their engine's share; for the verdict alone it is an upper bound.
   return memoria_becsles(semakbol(semak, fejlec), fejlec.size(), terv_keszit(fuggosegek, fejlec));
 }
 

@@ -1,8 +1,11 @@
 // The engine's cost, counted in elementary steps rather than timed: on inputs built against its
 // cost model, the steps stay within a constant times
 //   input names + rows x (header columns + distinct left-side names + right-side names) x log rows,
-// and, from the schemas alone on inputs whose left sides are few per column, within a constant
-// times (input names + merges) x log rows: the bounds argued at the top of chase.cpp. Quadratic
+// and, from the schemas alone on inputs whose left sides are few per column or whose many left
+// sides apply from the start to rows of few signatures (lhsscan, lhsdense, lhsmerge), within a
+// constant times (input names + merges) x log rows: the bounds argued at the top of chase.cpp.
+// Rows of distinct signatures under many left sides (lhsscan_parok) stay within the first
+// bound. Quadratic
 // re-reading of a left side, a queue of already-satisfied equations, a table with long probe
 // runs or a pass over rows x columns would break them as the sizes grow.
 #include <gtest/gtest.h>
@@ -157,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                       return teszt::lhsdense(n, 10, gen);
                     }},
         KoltsegEset{"lhsscan", [](std::size_t n) { return teszt::lhsscan(n, 8); }},
+        KoltsegEset{"lhsscan_parok", [](std::size_t n) { return teszt::lhsscan_parok(n, 8); }},
+        KoltsegEset{"ritka_lhsscan", [](std::size_t n) { return teszt::lhsscan(n, 8); }, true},
+        KoltsegEset{"ritka_lhsdense",
+                    [](std::size_t n) {
+                      std::mt19937_64 gen(n);
+                      return teszt::lhsdense(n, 10, gen);
+                    },
+                    true},
+        KoltsegEset{"ritka_lhsmerge", [](std::size_t n) { return teszt::lhsmerge(n, 8, 2); }, true},
+        KoltsegEset{"ritka_lhsscan_sajat",
+                    [](std::size_t n) {
+                      std::mt19937_64 gen(n);
+                      return teszt::lhsscan_ikrek(n, 8, true, gen);
+                    },
+                    true},
         KoltsegEset{"ritka_lanc", lanc, true}, KoltsegEset{"ritka_csillag", csillag, true},
         KoltsegEset{"egy_nev", teszt::egy_nev, true}, KoltsegEset{"ket_nev", teszt::ket_nev, true}),
     [](const auto& eset) { return std::string(eset.param.nev); });

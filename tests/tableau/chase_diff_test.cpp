@@ -106,7 +106,7 @@ TEST(ChaseDiff, EngineMatchesReferenceOnRandomInputs) {
 }
 
 TEST(ChaseDiff, EngineMatchesReferenceOnHostileFamilies) {
-  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
+  for (std::uint64_t mag = 1; mag <= 4125; ++mag) {
     ASSERT_NO_FATAL_FAILURE(osszevet(teszt::csalad(mag), mag));
   }
 }

@@ -1,7 +1,8 @@
 // The hostile families of bench/general.cpp at test sizes, for the randomized test against the
 // reference and for the step-count test: many left sides over few columns, left sides that
 // merging keeps touching, dense long left sides, blocks that hold every row at once, and
-// schemas of one or two distinct names (a tableau of rows x columns, nearly all "b").
+// schemas of one or two distinct names (a tableau of rows x columns, nearly all "b"), and rows
+// with the same names where the dependencies look, or apart only on a name of their own.
 #pragma once
 
 #include <cstdint>
@@ -100,6 +101,40 @@ inline bemenet lhsscan(std::size_t n, std::size_t db) {
   return be;
 }
 
+// lhsscan whose rows differ: each also holds each of I1, I2 (on no dependency) at random, and
+// with `sajat` a name Ui of its own, on a left side Ui,D->C that never applies; C->A1..A`db`
+// and C->D let a row become all "a".
+inline bemenet lhsscan_ikrek(std::size_t n, std::size_t db, bool sajat, std::mt19937_64& gen) {
+  bemenet be = lhsscan(n, db);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (const char* nev : {"I1", "I2"}) {
+      if (gen() % 2 == 0) be.semak[i].push_back(nev);
+    }
+    if (sajat) {
+      be.semak[i].push_back(csalad_nev("U", i));
+      be.fuggosegek.push_back({{csalad_nev("U", i), "D"}, {"C"}});
+    }
+  }
+  sema as;
+  for (std::size_t a = 1; a <= db; ++a) as.push_back(csalad_nev("A", a));
+  be.fuggosegek.push_back({{"C"}, as});
+  be.fuggosegek.push_back({{"C"}, {"D"}});
+  return be;
+}
+
+// lhsscan whose row i also holds Vi and Vi+1, with Vj,D->C, and rows C,D and C,D,V0: every left
+// side applies from the start, and no two rows hold the same columns of the left sides.
+inline bemenet lhsscan_parok(std::size_t n, std::size_t db) {
+  bemenet be = lhsscan(n, db);
+  for (std::size_t i = 0; i < n; ++i) {
+    be.semak[i].push_back(csalad_nev("V", i));
+    be.semak[i].push_back(csalad_nev("V", i + 1));
+  }
+  be.semak.push_back({"C", "D", "V0"});
+  for (std::size_t i = 0; i <= n; ++i) be.fuggosegek.push_back({{csalad_nev("V", i), "D"}, {"C"}});
+  return be;
+}
+
 // n schemas of one distinct name each, with A_i->A_i+1.
 inline bemenet egy_nev(std::size_t n) {
   bemenet be;
@@ -141,7 +176,7 @@ inline bemenet csalad(std::uint64_t mag) {
     return std::uniform_int_distribution<std::size_t>(a, b)(gen);
   };
   bemenet be;
-  switch (mag % 8) {
+  switch (mag % 11) {
     case 0:
       be = randfew(szam(2, 12), szam(3, 8), gen);
       break;
@@ -162,6 +197,15 @@ inline bemenet csalad(std::uint64_t mag) {
       break;
     case 6:
       be = ket_nev(szam(1, 10));
+      break;
+    case 7:
+      be = lhsscan_ikrek(szam(1, 10), szam(5, 6), false, gen);
+      break;
+    case 8:
+      be = lhsscan_ikrek(szam(1, 10), szam(5, 6), true, gen);
+      break;
+    case 9:
+      be = lhsscan_parok(szam(1, 10), szam(5, 6));
       break;
     default:
       be = lanc(szam(20, 60));
