@@ -227,6 +227,21 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 }
 
 using H = tanusitvany_hiba;
+// Rows 1 and 2 share K, row 3 holds L, row 4 everything: columns K, A, B, L, C, then X, Y.
+const std::string kAtado = "K,A\nK,B\nL,C\nK,A,B,C,L\nK->X,Y\nL->X\n";
+const std::string kAtadoFej =
+    R"({"format":"lossless-certificate","version":3,"verdict":"lossless","rows":4,"header_columns":5,"columns":7,"dependencies":2})"
+    "\n";
+const std::string kAtadoVege =
+    "{\"all_a_row\":4}\n{\"dependency\":1,\"preserved\":false,\"closed\":[1]}\n"
+    "{\"dependency\":2,\"preserved\":false,\"closed\":[4]}\n{\"key\":[1,2,3,4,5]}\n"
+    "{\"keys_complete\":true}\n{\"component\":1,\"form\":\"BCNF\"}\n"
+    "{\"component\":2,\"form\":\"BCNF\"}\n{\"component\":3,\"form\":\"BCNF\"}\n"
+    "{\"component\":4,\"form\":\"BCNF\"}\n";
+std::string lepes_sor(int d, int i, int k, int c) {
+  return "{\"dependency\":" + std::to_string(d) + ",\"rows\":[" + std::to_string(i) + "," +
+         std::to_string(k) + "],\"column\":" + std::to_string(c) + "}\n";
+}
 const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes;
 const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes;
 const std::string kJoV3 =
@@ -357,6 +372,19 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"lepes_ismetelve", kPelda,
                   kPeldaFej + kPeldaLepes + csere(kPeldaLepes, "[1,2]", "[2,1]") + kPeldaVege,
                   H::ures_lepes, 3},
+        // Rows found equal on a left side are remembered per left side, transitively: rows 1
+        // and 4 agree on K through row 2 without a second reading, while the same rows on
+        // another left side, or a row that never joined them, are compared afresh.
+        Hamisitas{"lepes_atado_egyezes", kAtado,
+                  kAtadoFej + lepes_sor(1, 1, 2, 6) + lepes_sor(1, 2, 4, 6) +
+                      lepes_sor(1, 1, 4, 7) + kAtadoVege,
+                  H::nincs, 0},
+        Hamisitas{"lepes_mas_bal_oldal", kAtado,
+                  kAtadoFej + lepes_sor(1, 1, 2, 6) + lepes_sor(2, 1, 2, 6) + kAtadoVege,
+                  H::nem_egyeznek, 3, "", 4},
+        Hamisitas{"lepes_atado_kivulallo", kAtado,
+                  kAtadoFej + lepes_sor(1, 1, 2, 6) + lepes_sor(1, 2, 3, 7) + kAtadoVege,
+                  H::nem_egyeznek, 3, "", 1},
         // Version 3's lossy rows: the listed cells, columns strictly ascending, none holding the
         // row's own number (an unlisted cell holds it), so that a relation has one text.
         Hamisitas{"v3_ervenyes", kVeszteseges, kJoV3, H::nincs, 0},
