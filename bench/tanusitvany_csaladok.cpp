@@ -19,6 +19,8 @@
 //             distinct pairs of rows, each on the N-column left side (for --check)
 //   shared    N schemas A,Bi and A->Y1,...,YN: lossy, every row shares A, so the relation holds
 //             one value in every Y column for all N rows
+//   pairlhs   N schemas, the i-th every Cj but Ci, and Ci,Cj->Z for every pair: lossy, Z on a
+//             right side only, N^2/2 distinct left sides that most rows share
 //   preserve  a chain of 99 schemas with N dependencies along it: the preservation lines
 #include <cstdint>
 #include <cstdio>
@@ -110,6 +112,19 @@ int main(int argc, char** argv) {
     be << "A->";
     for (long i = 1; i <= n; ++i) be << (i > 1 ? "," : "") << nev("Y", i);
     be << '\n';
+  } else if (csalad == "pairlhs") {
+    for (long i = 1; i <= n; ++i) {
+      bool elso = true;
+      for (long j = 1; j <= n; ++j) {
+        if (j == i) continue;
+        be << (elso ? "" : ",") << nev("C", j);
+        elso = false;
+      }
+      be << '\n';
+    }
+    for (long i = 1; i <= n; ++i) {
+      for (long j = i + 1; j <= n; ++j) be << nev("C", i) << ',' << nev("C", j) << "->Z\n";
+    }
   } else if (csalad == "preserve") {
     for (long i = 1; i <= 99; ++i) be << nev("A", i) << ',' << nev("A", i + 1) << '\n';
     std::uint64_t x = 12345;
