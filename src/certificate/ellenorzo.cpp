@@ -2,8 +2,9 @@
 // plain structures of its own. It shares the reader, the header, the column numbering and the
 // sparse relation (ritka_relacio.h) with the rest of the program, and nothing of the chase
 // engine. Its cost is the input's and the certificate's, whatever the certificate claims: the
-// union-find holds the cells that steps touch, a step that merges nothing is refused, and the
-// relation is its listed cells.
+// union-find holds the cells that steps touch, a step that merges nothing is refused, rows
+// found equal on a left side are remembered transitively (so a left side is read at most R - 1
+// times), and the relation is its listed cells.
 #include <algorithm>
 #include <array>
 #include <limits>
