@@ -15,6 +15,12 @@
 //   longlhs   schemas K1..KN and K1..KN,Y1..YN with K1..KN->Y1..YN, with a valid certificate
 //             of N steps on the same two rows, each on an N-column left side (for --check)
 //   hostile   fresh's input with a certificate that repeats its first step N times
+//   pairs     N schemas K1..KN and K1..KN->Y1..YN/2, with a valid certificate of N^2/4 steps on
+//             distinct pairs of rows, each on the N-column left side (for --check)
+//   shared    N schemas A,Bi and A->Y1,...,YN: lossy, every row shares A, so the relation holds
+//             one value in every Y column for all N rows
+//   pairlhs   N schemas, the i-th every Cj but Ci, and Ci,Cj->Z for every pair: lossy, Z on a
+//             right side only, N^2/2 distinct left sides that most rows share
 //   preserve  a chain of 99 schemas with N dependencies along it: the preservation lines
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +94,37 @@ int main(int argc, char** argv) {
     fejlec(tan, 2, 2 * n, 2 * n, 1);
     for (long i = 1; i <= n; ++i) lepes(tan, 1, 1, 2, n + i);
     tan << "{\"all_a_row\":1}\n";
+  } else if (csalad == "pairs") {
+    // Columns: Ki is i, Yj is N + j. Column Yj joins row j to each row of the second half.
+    std::string k;
+    for (long i = 1; i <= n; ++i) k += (i > 1 ? "," : "") + nev("K", i);
+    for (long i = 1; i <= n; ++i) be << k << '\n';
+    be << k << "->";
+    for (long j = 1; j <= n / 2; ++j) be << (j > 1 ? "," : "") << nev("Y", j);
+    be << '\n';
+    fejlec(tan, n, n, n + n / 2, 1);
+    for (long j = 1; j <= n / 2; ++j) {
+      for (long i = n / 2 + 1; i <= n; ++i) lepes(tan, 1, j, i, n + j);
+    }
+    tan << "{\"all_a_row\":1}\n";
+  } else if (csalad == "shared") {
+    for (long i = 1; i <= n; ++i) be << "A," << nev("B", i) << '\n';
+    be << "A->";
+    for (long i = 1; i <= n; ++i) be << (i > 1 ? "," : "") << nev("Y", i);
+    be << '\n';
+  } else if (csalad == "pairlhs") {
+    for (long i = 1; i <= n; ++i) {
+      bool elso = true;
+      for (long j = 1; j <= n; ++j) {
+        if (j == i) continue;
+        be << (elso ? "" : ",") << nev("C", j);
+        elso = false;
+      }
+      be << '\n';
+    }
+    for (long i = 1; i <= n; ++i) {
+      for (long j = i + 1; j <= n; ++j) be << nev("C", i) << ',' << nev("C", j) << "->Z\n";
+    }
   } else if (csalad == "preserve") {
     for (long i = 1; i <= 99; ++i) be << nev("A", i) << ',' << nev("A", i + 1) << '\n';
     std::uint64_t x = 12345;

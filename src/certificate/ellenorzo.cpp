@@ -2,17 +2,16 @@
 // plain structures of its own. It shares the reader, the header, the column numbering and the
 // sparse relation (ritka_relacio.h) with the rest of the program, and nothing of the chase
 // engine. Its cost is the input's and the certificate's, whatever the certificate claims: the
-// union-find holds the cells that steps touch, a step that merges nothing is refused, and the
-// relation is its listed cells.
+// union-find holds the cells that steps touch, a step that merges nothing is refused, rows
+// found equal on a left side are remembered transitively (so a left side is read at most R - 1
+// times), and the relation is its listed cells.
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -52,6 +51,50 @@ constexpr std::array<fajta_kulcsai, 7> kSorFajtak = {{
 // most one number a row or column, so anything longer is refused before it is read whole.
 constexpr std::size_t kAlapHossz = 1024;
 constexpr std::size_t kSzamHossz = 24;  // one list element: up to 20 digits, a comma, spaces
+
+// A union-find over keys met so far, a node a key: its memory is the keys that were joined.
+class ritka_unio {
+ public:
+  bool egyutt(std::uint64_t x, std::uint64_t y) {
+    if (x == y) return true;
+    const std::int32_t gx = gyoker(x);
+    return gx >= 0 && gx == gyoker(y);
+  }
+  void egyesit(std::uint64_t x, std::uint64_t y) {
+    std::int32_t a = csucs(x);
+    std::int32_t b = csucs(y);
+    if (a == b) return;
+    if (meret_.at(static_cast<std::size_t>(a)) > meret_.at(static_cast<std::size_t>(b)))
+      std::swap(a, b);
+    szulo_.at(static_cast<std::size_t>(a)) = b;
+    meret_.at(static_cast<std::size_t>(b)) += meret_.at(static_cast<std::size_t>(a));
+  }
+
+ private:
+  // The root of key x, or -1 for a key never joined (alone).
+  std::int32_t gyoker(std::uint64_t x) {
+    const auto hol = csucsok_.find(x);
+    if (hol == csucsok_.end()) return -1;
+    std::int32_t v = hol->second;
+    while (szulo_.at(static_cast<std::size_t>(v)) != v) {
+      std::int32_t& p = szulo_.at(static_cast<std::size_t>(v));
+      p = szulo_.at(static_cast<std::size_t>(p));
+      v = p;
+    }
+    return v;
+  }
+  std::int32_t csucs(std::uint64_t x) {
+    const auto [hol, uj] = csucsok_.try_emplace(x, static_cast<std::int32_t>(szulo_.size()));
+    if (!uj) return gyoker(x);
+    szulo_.push_back(hol->second);
+    meret_.push_back(1);
+    return hol->second;
+  }
+
+  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;
+  std::vector<std::int32_t> szulo_;
+  std::vector<std::int32_t> meret_;
+};
 
 class ellenorzo {
  public:
@@ -277,8 +320,8 @@ class ellenorzo {
 
   // Every step must merge two classes of its column, and a column of R rows has at most R + 1
   // classes to begin with, so at most R steps a column are valid: a certificate that claims more
-  // repeats a merge and is refused at it, and the replay costs O(steps x left side), each step a
-  // line of the certificate.
+  // repeats a merge and is refused at it. The replay costs O(steps log) for the merges, plus the
+  // left sides read: each distinct left side at most R - 1 times, what one pass of the chase reads.
   tanusitvany_ellenorzes levezetes() {
     const auto r_max = static_cast<std::int64_t>(sorok_);
     std::map<std::vector<std::int32_t>, std::int32_t> balok;  // a number per distinct left side
@@ -336,11 +379,15 @@ class ellenorzo {
       }
       const auto si = static_cast<std::size_t>(*i - 1);
       const auto sk = static_cast<std::size_t>(*k - 1);
-      // Classes only grow, so two rows once equal on a left side stay equal there: each pair of
-      // rows is compared on a left side once, however many of its right-side columns follow.
-      const std::tuple<std::int32_t, std::int64_t, std::int64_t> par{
-          bal_szam_.at(static_cast<std::size_t>(*d - 1)), std::min(*i, *k), std::max(*i, *k)};
-      if (!egyezo_.contains(par)) {
+      // Classes only grow, so rows once equal on a left side stay equal there, and equality is
+      // transitive: per left side a union-find of the rows found equal on it, so each left side
+      // is read at most R - 1 times in all (no more than one pass of the chase reads it), however
+      // many steps name its rows.
+      const auto bal = static_cast<std::uint64_t>(bal_szam_.at(static_cast<std::size_t>(*d - 1)));
+      const std::uint64_t r_db = sorok_;
+      const std::uint64_t kulcs_i = bal * r_db + si;
+      const std::uint64_t kulcs_k = bal * r_db + sk;
+      if (!egyezo_.egyutt(kulcs_i, kulcs_k)) {
         for (const std::int32_t b : f.bal) {
           const auto bo = static_cast<std::size_t>(b);
           if (!egyforma(bo, csucs(si, bo), csucs(sk, bo))) {
@@ -348,7 +395,7 @@ class ellenorzo {
             return e_;
           }
         }
-        egyezo_.insert(par);
+        egyezo_.egyesit(kulcs_i, kulcs_k);
       }
       const auto co = static_cast<std::size_t>(oszlop);
       if (!egyesit(co, csucs(si, co), csucs(sk, co))) {
@@ -605,8 +652,8 @@ class ellenorzo {
   std::vector<std::int32_t> uf_;
   std::vector<std::int32_t> meret_;
   std::vector<std::int32_t> bal_szam_;  // per dependency, its left side's number
-  std::set<std::tuple<std::int32_t, std::int64_t, std::int64_t>> egyezo_;  // (left side, rows)
-  std::vector<char> puffer_;  // one line, up to its kind's length
+  ritka_unio egyezo_;                   // (left side, row): the rows known equal on the left side
+  std::vector<char> puffer_;            // one line, up to its kind's length
   std::optional<lezaro> lezaro_;
   std::vector<szavak> sema_szavak_;
 };

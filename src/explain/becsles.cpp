@@ -30,9 +30,12 @@ std::size_t magyarazo_memoria(const bemenet& be, magyarazo_mod mod) {
   const std::size_t oszlopok = fejlec.size() + kulso_nevek(be.fuggosegek, fejlec).size();
   const std::size_t cellak = szor(sorok, oszlopok);
   if (mod == magyarazo_mod::ellenorzes) {
-    // A lossy certificate's relation (4 bytes a cell), a union-find per column (4 bytes a cell)
-    // and one hash map of rows a dependency.
-    return plusz(szor(cellak, 8), szor(sorok, 128));
+    // The checker keeps, besides the input, its "a" cells in a hash set and a few words a row
+    // and a column; the rest grows with the certificate's lines as they are read (nodes made by
+    // steps, a relation's listed cells), so nothing here counts rows x columns.
+    std::size_t a_cellak = 0;
+    for (const sema& s : be.semak) a_cellak = plusz(a_cellak, s.size());
+    return plusz(szor(a_cellak, 64), szor(plusz(sorok, oszlopok), 64));
   }
   // The engine, then the final tableau copied out (12 bytes a cell) and the merge log (16
   // bytes a merge, at most one a cell).

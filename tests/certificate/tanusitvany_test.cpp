@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -16,6 +17,11 @@
 
 namespace lossless {
 namespace {
+
+std::string csere_elso(std::string s, const std::string& mit, const std::string& mire) {
+  const std::size_t i = s.find(mit);
+  return i == std::string::npos ? s : s.replace(i, mit.size(), mire);
+}
 
 bemenet olvas(const std::string& szoveg) {
   std::istringstream be(szoveg);
@@ -38,6 +44,90 @@ TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
     ASSERT_EQ(e.hiba, tanusitvany_hiba::nincs) << "seed " << mag << ", line " << e.sor << ":\n"
                                                << tan.str();
     ASSERT_EQ(e.vesztesegmentes, ref) << "seed " << mag;
+  }
+}
+
+// Random chases of random steps, replayed on a plain dense tableau (one symbol a cell, a merge
+// renames one symbol in its column): every valid sequence passes, in whatever order it names
+// its rows, and one step more that does not hold (rows that differ on the left side, cells
+// already one, a row with itself) is refused at its line. A schema of every header name gives
+// each input an all-"a" row, so that any valid steps end in a valid certificate.
+TEST(Tanusitvany, RandomStepsMatchDenseReplay) {
+  for (std::uint64_t mag = 1; mag <= 1500; ++mag) {
+    bemenet be = teszt::veletlen_bemenet(mag);
+    if (be.semak.empty() || be.semak.size() > 12 || be.fuggosegek.empty()) continue;
+    be.semak.push_back(fejlec_feltolt(be.semak));
+    const auto fejlec = fejlec_feltolt(be.semak);
+    const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+    const std::size_t r_db = be.semak.size();
+    const std::size_t c_db = k.oszlopok;
+    if (r_db * c_db > 600) continue;
+    // Symbol 0 is "a"; row r's own symbol in column c is 1 + r * c_db + c.
+    std::vector<std::size_t> t(r_db * c_db);
+    for (std::size_t r = 0; r < r_db; ++r) {
+      for (std::size_t c = 0; c < c_db; ++c) t.at(r * c_db + c) = 1 + r * c_db + c;
+      for (const std::int32_t c : k.semak.at(r)) t.at(r * c_db + static_cast<std::size_t>(c)) = 0;
+    }
+    const auto ervenyes = [&](std::size_t d, std::size_t i, std::size_t j, std::size_t c) {
+      const fuggoseg_oszlopai& f = k.fuggosegek.at(d);
+      if (i == j || t.at(i * c_db + c) == t.at(j * c_db + c)) return false;
+      return std::all_of(f.bal.begin(), f.bal.end(), [&](std::int32_t b) {
+        const auto bo = static_cast<std::size_t>(b);
+        return t.at(i * c_db + bo) == t.at(j * c_db + bo);
+      });
+    };
+    std::stringstream minta;
+    tanusitvany_ir(be, minta);
+    std::string fej;
+    std::getline(minta, fej);
+    std::string megorzes;
+    for (std::string l; std::getline(minta, l);) {
+      if (l.find("\"preserved\"") != std::string::npos) megorzes += l + "\n";
+    }
+    fej =
+        csere_elso(csere_elso(fej, "\"version\":3", "\"version\":1"), "\"lossy\"", "\"lossless\"");
+    teszt::generalo g{std::mt19937_64(mag)};
+    std::string lepesek;
+    std::size_t sor = 1;
+    const auto lepes = [](std::size_t d, std::size_t i, std::size_t j, std::size_t c) {
+      return "{\"dependency\":" + std::to_string(d + 1) + ",\"rows\":[" + std::to_string(i + 1) +
+             "," + std::to_string(j + 1) + "],\"column\":" + std::to_string(c + 1) + "}\n";
+    };
+    for (std::size_t n = g.szam(0, 30); n > 0; --n) {
+      std::vector<std::array<std::size_t, 4>> jok;
+      for (std::size_t d = 0; d < k.fuggosegek.size(); ++d) {
+        for (std::size_t i = 0; i < r_db; ++i) {
+          for (std::size_t j = 0; j < r_db; ++j) {
+            for (const std::int32_t c : k.fuggosegek.at(d).jobb) {
+              if (ervenyes(d, i, j, static_cast<std::size_t>(c)))
+                jok.push_back({d, i, j, static_cast<std::size_t>(c)});
+            }
+          }
+        }
+      }
+      if (jok.empty()) break;
+      const auto [d, i, j, c] = jok.at(g.szam(0, jok.size() - 1));
+      const std::size_t regi = std::max(t.at(i * c_db + c), t.at(j * c_db + c));
+      const std::size_t uj = std::min(t.at(i * c_db + c), t.at(j * c_db + c));
+      for (std::size_t r = 0; r < r_db; ++r) {
+        if (t.at(r * c_db + c) == regi) t.at(r * c_db + c) = uj;
+      }
+      lepesek += lepes(d, i, j, c);
+      ++sor;
+    }
+    const std::string vege = "{\"all_a_row\":" + std::to_string(r_db) + "}\n" + megorzes;
+    std::istringstream jo(fej + "\n" + lepesek + vege);
+    const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(be, jo);
+    ASSERT_EQ(e.hiba, tanusitvany_hiba::nincs) << "seed " << mag << ", line " << e.sor;
+    const std::size_t d = g.szam(0, k.fuggosegek.size() - 1);
+    const std::size_t i = g.szam(0, r_db - 1);
+    const std::size_t j = g.szam(0, r_db - 1);
+    const std::size_t c = g.szam(0, c_db - 1);
+    if (ervenyes(d, i, j, c)) continue;
+    std::istringstream rossz(fej + "\n" + lepesek + lepes(d, i, j, c) + vege);
+    const tanusitvany_ellenorzes h = tanusitvany_ellenoriz(be, rossz);
+    ASSERT_NE(h.hiba, tanusitvany_hiba::nincs) << "seed " << mag;
+    ASSERT_EQ(h.sor, sor + 1) << "seed " << mag;
   }
 }
 
@@ -227,6 +317,21 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 }
 
 using H = tanusitvany_hiba;
+// Rows 1 and 2 share K, row 3 holds L, row 4 everything: columns K, A, B, L, C, then X, Y.
+const std::string kAtado = "K,A\nK,B\nL,C\nK,A,B,C,L\nK->X,Y\nL->X\n";
+const std::string kAtadoFej =
+    R"({"format":"lossless-certificate","version":3,"verdict":"lossless","rows":4,"header_columns":5,"columns":7,"dependencies":2})"
+    "\n";
+const std::string kAtadoVege =
+    "{\"all_a_row\":4}\n{\"dependency\":1,\"preserved\":false,\"closed\":[1]}\n"
+    "{\"dependency\":2,\"preserved\":false,\"closed\":[4]}\n{\"key\":[1,2,3,4,5]}\n"
+    "{\"keys_complete\":true}\n{\"component\":1,\"form\":\"BCNF\"}\n"
+    "{\"component\":2,\"form\":\"BCNF\"}\n{\"component\":3,\"form\":\"BCNF\"}\n"
+    "{\"component\":4,\"form\":\"BCNF\"}\n";
+std::string lepes_sor(int d, int i, int k, int c) {
+  return "{\"dependency\":" + std::to_string(d) + ",\"rows\":[" + std::to_string(i) + "," +
+         std::to_string(k) + "],\"column\":" + std::to_string(c) + "}\n";
+}
 const std::string kJo = kPeldaFej + kPeldaLepes + kPeldaVege + kPeldaMegorzes;
 const std::string kJoVeszteseges = kVesztesegesFej + kSor1 + kSor2 + kVesztesegesMegorzes;
 const std::string kJoV3 =
@@ -357,6 +462,19 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"lepes_ismetelve", kPelda,
                   kPeldaFej + kPeldaLepes + csere(kPeldaLepes, "[1,2]", "[2,1]") + kPeldaVege,
                   H::ures_lepes, 3},
+        // Rows found equal on a left side are remembered per left side, transitively: rows 1
+        // and 4 agree on K through row 2 without a second reading, while the same rows on
+        // another left side, or a row that never joined them, are compared afresh.
+        Hamisitas{"lepes_atado_egyezes", kAtado,
+                  kAtadoFej + lepes_sor(1, 1, 2, 6) + lepes_sor(1, 2, 4, 6) +
+                      lepes_sor(1, 1, 4, 7) + kAtadoVege,
+                  H::nincs, 0},
+        Hamisitas{"lepes_mas_bal_oldal", kAtado,
+                  kAtadoFej + lepes_sor(1, 1, 2, 6) + lepes_sor(2, 1, 2, 6) + kAtadoVege,
+                  H::nem_egyeznek, 3, "", 4},
+        Hamisitas{"lepes_atado_kivulallo", kAtado,
+                  kAtadoFej + lepes_sor(1, 1, 2, 6) + lepes_sor(1, 2, 3, 7) + kAtadoVege,
+                  H::nem_egyeznek, 3, "", 1},
         // Version 3's lossy rows: the listed cells, columns strictly ascending, none holding the
         // row's own number (an unlisted cell holds it), so that a relation has one text.
         Hamisitas{"v3_ervenyes", kVeszteseges, kJoV3, H::nincs, 0},

@@ -381,6 +381,17 @@ case "$case_name" in
       [ $(($(date +%s) - start)) -lt 5 ] || fail "[$mode] took too long to refuse"
     done
     [ ! -e p.html ] && [ ! -e c.jsonl ] || fail "a file was written"
+    # 100,000 of them have a lossy certificate of one cell a row, and checking it costs that,
+    # not rows x columns (80 GB): it is checked under the same limit.
+    awk 'BEGIN { for (i = 0; i < 100000; i++) printf "N%d\n", i }' >wide2.txt
+    awk 'BEGIN { printf "{\"format\":\"lossless-certificate\",\"version\":3,\"verdict\":\"lossy\",\"rows\":100000,\"header_columns\":100000,\"columns\":100000,\"dependencies\":0}\n"
+                 for (i = 1; i <= 100000; i++) printf "{\"row\":%d,\"columns\":[%d],\"values\":[0]}\n", i, i }' >wide.cert
+    start=$(date +%s)
+    stdout=$(ulimit -v 4000000 && "$exe" --lang en --check wide.cert wide2.txt 2>stderr.txt)
+    status=$?
+    stderr=$(cat stderr.txt)
+    xexpect 0 "The certificate is valid: not lossless" ""
+    [ $(($(date +%s) - start)) -lt 5 ] || fail "--check took too long"
     ;;
   explain_options_and_standard_output)
     xprep
