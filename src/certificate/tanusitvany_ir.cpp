@@ -94,17 +94,20 @@ levezetes levezet(const bemenet& be) {
   const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
   const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
   std::vector<osszevonas> naplo;
-  hajsza_eredmeny e = hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), &naplo);
+  // From the schemas, with no rows x columns tableau: the log and the sparse final cells.
+  hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, false, false, &naplo, true);
   levezetes l;
   l.vesztesegmentes = e.mind_a_sor >= 0;
   l.mind_a_sor = e.mind_a_sor;
   l.osszevonasok = naplo.size();
+  l.fejlec = fejlec.size();
   if (l.vesztesegmentes) {
     for (const std::size_t i : lepesek_kivalaszt(k, be.semak.size(), naplo, e.mind_a_sor)) {
       l.lepesek.push_back(naplo.at(i));
     }
+  } else {
+    l.vegso = std::move(e.ritka_vegso);
   }
-  l.vegso = std::move(e.vegso);
   return l;
 }
 

@@ -1,15 +1,18 @@
 // The explanation's bounded parts against plain references: the grouped pass-by-pass chase
 // against the textbook scan of every pair, and the shared-closure preservation test against the
-// plain one that closes every component in every round, both on thousands of random inputs;
-// and how names are escaped and shortened.
+// plain one that closes every component in every round, both on thousands of random inputs; the
+// missing "a" cells from the sparse final tableau against the dense one; and how names are
+// escaped and shortened.
 #include "explain/magyarazat.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "support/veletlen.h"
+#include "tableau/hajsza.h"
 
 namespace lossless {
 namespace {
@@ -80,6 +83,44 @@ TEST(Magyarazat, GroupedChaseMakesTheTextbookSteps) {
     }
     ASSERT_EQ(t, m.vegso) << "seed " << mag;
   }
+}
+
+// The missing "a" cells of a lossy verdict, read from the sparse final tableau, against the dense
+// tableau of the chase: listed per row within the limit, counted always.
+TEST(Magyarazat, MissingACellsFromTheSparseTableau) {
+  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
+    const bemenet be = teszt::veletlen_bemenet(mag);
+    const magyarazat m = magyaraz(be);
+    if (m.ok.vesztesegmentes) continue;
+    const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+    const tablazat suru =
+        hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), nullptr).vegso;
+    std::vector<std::vector<std::size_t>> vart;
+    std::uint64_t db = 0;
+    for (const sor_t& sor : suru) {
+      std::vector<std::size_t> h;
+      for (std::size_t c = 0; c < sor.size(); ++c) {
+        if (sor.at(c).betu != 'a') h.push_back(c);
+      }
+      db += h.size();
+      vart.push_back(std::move(h));
+    }
+    ASSERT_EQ(m.hianyzo_db, db) << "seed " << mag;
+    if (m.kicsi) {
+      ASSERT_EQ(m.hianyzo_a, vart) << "seed " << mag;
+    }
+  }
+  // Far past the limit: 20,000 one-name schemas, a dense tableau of 4e8 cells, only counted.
+  bemenet be;
+  for (int i = 0; i < 20000; ++i) {
+    std::string nev = "A";  // appended: GCC 12 warns falsely on "A" + std::to_string(i)
+    nev += std::to_string(i);
+    be.semak.push_back({nev});
+  }
+  const magyarazat m = magyaraz(be);
+  EXPECT_FALSE(m.ok.vesztesegmentes);
+  EXPECT_TRUE(m.hianyzo_a.empty());
+  EXPECT_EQ(m.hianyzo_db, std::uint64_t{20000} * 19999);
 }
 
 // The plain polynomial test: every component closed in every round, one dependency at a time.
