@@ -10,6 +10,9 @@
 #   bench/run.sh explain           the lossless-explain section alone
 #   bench/run.sh lean              only the families built against the older cost model and the
 #                                  reader, beside their floors (a few minutes)
+#   bench/run.sh wide [BINARY]     lossless-explain's text and page on inputs far past its limit
+#                                  (one- and two-name schemas); with BINARY, an earlier build of
+#                                  lossless-explain beside this one
 #   bench/run.sh reader [BINARY]   only the reader's families (long lines of commas, many short
 #                                  lines, many distinct names); with BINARY, an earlier build of
 #                                  `lossless` measured beside this one on the same inputs
@@ -20,9 +23,11 @@ sizes=("$@")
 only_lean=0
 if [ "${sizes[0]}" = lean ]; then only_lean=1; fi
 if [ "${sizes[0]}" = reader ]; then only_lean=2; fi
+if [ "${sizes[0]}" = wide ]; then only_lean=3; fi
 cmake --preset bench >/dev/null
 if [ "$only_lean" != 0 ]; then
-  cmake --build --preset bench --target lossless lossless_general lossless_meres lossless_io_padlo >/dev/null
+  cmake --build --preset bench --target lossless lossless-explain lossless_general lossless_meres \
+    lossless_io_padlo >/dev/null
 else
   cmake --build --preset bench >/dev/null
 fi
@@ -122,6 +127,54 @@ if [ "$only_lean" = 1 ]; then
 fi
 if [ "$only_lean" = 2 ]; then
   reader_section "${sizes[1]:-}"
+  exit 0
+fi
+
+# lossless-explain past its limit, where it gives the verdict, its reason and the counts: time
+# (s) / peak (MiB) / output (KiB) of the terminal text and the page; an earlier build's beside
+# them when given (a refusal shows as its exit status). Each run is given 5 minutes.
+wide_section() {
+  local before=${1:-}
+  printf '| input | KB | terminal | --html |%s\n|---|---|---|---|%s\n' \
+    "${before:+ before: terminal | before: --html |}" "${before:+---|---|}"
+  local entry family n kb prog mode t mem st cells
+  for entry in "onename 5000" "onename 10000" "onename 20000" "twoname 2500" "twoname 5000" \
+    "twoname 10000"; do
+    read -r family n <<<"$entry"
+    "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+    kb=$(($(wc -c < "$work/in.txt") / 1024))
+    cells=()
+    for prog in "$bin/lossless-explain" ${before:+"$before"}; do
+      for mode in terminal html; do
+        rm -f "$work/out.txt" "$work/out.html"
+        if [ "$mode" = terminal ]; then
+          # The text is kept to be measured (lossless_meres drops standard output): this build's
+          # only, since an earlier one may take minutes.
+          [ "$prog" != "$bin/lossless-explain" ] || "$prog" "$work/in.txt" > "$work/out.txt"
+          read -r t mem st < <("$bin/lossless_meres" timeout 300 "$prog" "$work/in.txt")
+          out="$work/out.txt"
+        else
+          read -r t mem st < <("$bin/lossless_meres" timeout 300 "$prog" --html "$work/out.html" \
+            "$work/in.txt")
+          out="$work/out.html"
+        fi
+        if [ "$st" = 0 ] && [ -s "$out" ]; then
+          cells+=("$(awk -v t="$t" -v m="$mem" -v b="$(wc -c < "$out")" \
+            'BEGIN { printf "%.2f / %.0f / %.0f", t, m, b / 1024 }')")
+        else
+          cells+=("$(awk -v t="$t" -v m="$mem" -v s="$st" \
+            'BEGIN { printf "%.2f / %.0f / %s", t, m, (s == 0 ? "-" : "(exit " s ")") }')")
+        fi
+      done
+    done
+    printf '| %s %s | %s |' "$family" "$n" "$kb"
+    printf ' %s |' "${cells[@]}"
+    printf '\n'
+  done
+}
+
+if [ "$only_lean" = 3 ]; then
+  wide_section "${sizes[1]:-}"
   exit 0
 fi
 

@@ -16,7 +16,7 @@ constexpr std::string_view kSorvege = "\r\n";
 
 // Writes `szoveg` and a CR LF and flushes; false when the output failed.
 bool sort_ir(std::ostream& ki, std::string_view szoveg) {
-  ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+  if (!szoveg.empty()) ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
   ki.write(kSorvege.data(), static_cast<std::streamsize>(kSorvege.size()));
   ki.flush();
   return !ki.fail();

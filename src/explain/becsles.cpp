@@ -48,8 +48,9 @@ std::size_t magyarazo_memoria(const bemenet& be, magyarazo_mod mod) {
   std::size_t nevek = 0;
   std::size_t a_cellak = 0;
   const auto lista = [&](const std::vector<std::string>& l) {
-    nevek = plusz(nevek, sizeof l);
-    for (const std::string& n : l) nevek = plusz(nevek, plusz(sizeof n, n.size()));
+    // The list's own object, then per name a string object and its bytes.
+    nevek = plusz(nevek, sizeof(std::vector<std::string>));
+    for (const std::string& n : l) nevek = plusz(nevek, plusz(sizeof(std::string), n.size()));
   };
   for (const sema& s : be.semak) {
     lista(s);

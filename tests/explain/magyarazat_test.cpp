@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "certificate/bizonyitas.h"
 #include "support/veletlen.h"
 #include "tableau/hajsza.h"
 
@@ -82,6 +83,34 @@ TEST(Magyarazat, GroupedChaseMakesTheTextbookSteps) {
       lepest_alkalmaz(t, a);
     }
     ASSERT_EQ(t, m.vegso) << "seed " << mag;
+  }
+}
+
+// The reason of the verdict, chased from the schemas, against the chase of the dense tableau as
+// the certificate's derivation cuts it: the same row, the same steps, the same merges.
+TEST(Magyarazat, DerivationFromTheSchemasIsTheDenseOne) {
+  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
+    const bemenet be = teszt::veletlen_bemenet(mag);
+    const levezetes l = levezet(be);
+    const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+    std::vector<osszevonas> naplo;
+    const hajsza_eredmeny e =
+        hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), &naplo);
+    ASSERT_EQ(l.vesztesegmentes, e.mind_a_sor >= 0) << "seed " << mag;
+    ASSERT_EQ(l.mind_a_sor, e.mind_a_sor) << "seed " << mag;
+    ASSERT_EQ(l.osszevonasok, naplo.size()) << "seed " << mag;
+    if (!l.vesztesegmentes) continue;
+    const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+    const std::vector<std::size_t> lepesek =
+        lepesek_kivalaszt(k, be.semak.size(), naplo, e.mind_a_sor);
+    ASSERT_EQ(l.lepesek.size(), lepesek.size()) << "seed " << mag;
+    for (std::size_t i = 0; i < lepesek.size(); ++i) {
+      const osszevonas& a = l.lepesek.at(i);
+      const osszevonas& b = naplo.at(lepesek.at(i));
+      ASSERT_TRUE(a.fuggoseg == b.fuggoseg && a.egyik == b.egyik && a.masik == b.masik &&
+                  a.oszlop == b.oszlop)
+          << "seed " << mag << ", step " << i + 1;
+    }
   }
 }
 
