@@ -77,7 +77,7 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
     if (!utolso_ures) tomor_besorol(sor_szoveg, adat);
     if (all == sor_olvaso::allapot::vege) break;
   }
-  adat.nevek.varakozokat_felvesz();
+  adat.nevek.lezar();
 
   const bool ok = vesztesegmentes_e(adat, memoria);
 

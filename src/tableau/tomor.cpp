@@ -71,6 +71,7 @@ std::uint32_t nev_tar::beir(std::size_t i, std::uint32_t u, std::size_t hossz) {
   const std::size_t db = meret();
   if (db >= kUres - 1) throw std::bad_alloc();  // numbers are 32 bits
   kezdet_.push_back(kezdet_.back() + hossz);
+  ++db_;
   rekeszek_[i] = rekesz{u, static_cast<std::uint32_t>(db)};
   if (2 * (db + 1) > rekeszek_.size()) novel();
   return static_cast<std::uint32_t>(db);
@@ -104,6 +105,14 @@ void nev_tar::varakozokat_felvesz() {
   }
   varok_.clear();
   bajtok_.resize(kezdet_.back());
+}
+
+void nev_tar::lezar() {
+  varakozokat_felvesz();
+  bajtok_ = std::string();
+  kezdet_ = std::vector<std::size_t>();
+  rekeszek_ = std::vector<rekesz>();
+  varok_ = std::vector<varo>();
 }
 
 void nev_tar::oldalt_felvesz(std::string_view oldal, std::vector<std::uint32_t>& ki) {

@@ -31,7 +31,12 @@ class nev_tar {
   // Takes the names that `oldalt_felvesz` left waiting.
   void varakozokat_felvesz();
 
-  std::size_t meret() const { return kezdet_.size() - 1; }
+  // Takes the waiting names, then frees the table and the names' bytes, which the chase does not
+  // read: it needs only their number, and the reader's peak is then not added to the chase's.
+  // After it only `meret` may be called.
+  void lezar();
+
+  std::size_t meret() const { return db_; }
   std::string_view nev(std::uint32_t i) const {
     return std::string_view(bajtok_).substr(kezdet_[i], kezdet_[i + 1] - kezdet_[i]);
   }
@@ -63,6 +68,7 @@ class nev_tar {
   std::string bajtok_;
   std::vector<std::size_t> kezdet_{0};  // name i is bajtok_[kezdet_[i], kezdet_[i + 1])
   std::vector<rekesz> rekeszek_;        // a power of two in size, at most half full
+  std::size_t db_ = 0;
   std::vector<varo> varok_;  // their bytes follow the stored names' in `bajtok_`, in this order
 };
 
