@@ -13,6 +13,7 @@
 
 #include "certificate/bizonyitas.h"
 #include "support/veletlen.h"
+#include "tableau/csaladok.h"
 #include "tableau/hajsza.h"
 
 namespace lossless {
@@ -117,8 +118,9 @@ TEST(Magyarazat, DerivationFromTheSchemasIsTheDenseOne) {
 // The missing "a" cells of a lossy verdict, read from the sparse final tableau, against the dense
 // tableau of the chase: listed per row within the limit, counted always.
 TEST(Magyarazat, MissingACellsFromTheSparseTableau) {
-  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
-    const bemenet be = teszt::veletlen_bemenet(mag);
+  for (std::uint64_t mag = 1; mag <= 4000; ++mag) {
+    // Random inputs, then the hostile families of the engine's test at small sizes.
+    const bemenet be = mag <= 3000 ? teszt::veletlen_bemenet(mag) : teszt::csalad(mag - 3000);
     const magyarazat m = magyaraz(be);
     if (m.ok.vesztesegmentes) continue;
     const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
