@@ -12,17 +12,26 @@
 #                                  reader, beside their floors (a few minutes)
 #   bench/run.sh cert              only the certificate families (bench/tanusitvany_csaladok.cpp):
 #                                  lossless, --certificate and --check side by side
+#   bench/run.sh wide [BINARY]     lossless-explain's text and page on inputs far past its limit
+#                                  (one- and two-name schemas); with BINARY, an earlier build of
+#                                  lossless-explain beside this one
+#   bench/run.sh reader [BINARY]   only the reader's families (long lines of commas, many short
+#                                  lines, many distinct names); with BINARY, an earlier build of
+#                                  `lossless` measured beside this one on the same inputs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(500 1000 2000 3000 4000)
 only_lean=0
 if [ "${sizes[0]}" = lean ]; then only_lean=1; fi
+if [ "${sizes[0]}" = reader ]; then only_lean=2; fi
+if [ "${sizes[0]}" = wide ]; then only_lean=3; fi
 only_cert=0
 if [ "${sizes[0]}" = cert ]; then only_cert=1; fi
 cmake --preset bench >/dev/null
-if [ "$only_lean" = 1 ]; then
-  cmake --build --preset bench --target lossless lossless_general lossless_meres lossless_io_padlo >/dev/null
+if [ "$only_lean" != 0 ]; then
+  cmake --build --preset bench --target lossless lossless-explain lossless_general lossless_meres \
+    lossless_io_padlo >/dev/null
 elif [ "$only_cert" = 1 ]; then
   cmake --build --preset bench --target lossless lossless-explain lossless_meres \
     lossless_tanusitvany_csaladok >/dev/null
@@ -46,12 +55,12 @@ cells() {
        END { print n * length(h) }' "$1"
 }
 
-# The faster of two runs: the first touch of fresh memory costs this machine's kernel a varying
-# amount of time.
+# The faster of two runs (of `lossless`, or of the program given second): the first touch of
+# fresh memory costs this machine's kernel a varying amount of time.
 best() {
-  local a b
-  a=$("$bin/lossless_meres" "$bin/lossless" "$1" "$work/out.txt")
-  b=$("$bin/lossless_meres" "$bin/lossless" "$1" "$work/out.txt")
+  local a b prog=${2:-$bin/lossless}
+  a=$("$bin/lossless_meres" "$prog" "$1" "$work/out.txt")
+  b=$("$bin/lossless_meres" "$prog" "$1" "$work/out.txt")
   printf '%s\n%s\n' "$a" "$b" | sort -n | head -n 1 | cut -d' ' -f1,2
 }
 
@@ -129,12 +138,94 @@ cert_section() {
   done
 }
 
+# The reader's families: this build, the I/O floor (best of two here, since these runs are
+# short), and an earlier build when one is given, with its ratio to the floor.
+reader_section() {
+  local before=${1:-}
+  printf '| family | n | KB | time (s) | peak (MiB) | I/O (s / MiB) | vs I/O | bytes/input byte |'
+  [ -z "$before" ] || printf ' before (s / MiB) | before vs I/O |'
+  printf '\n|---|---|---|---|---|---|---|---|%s\n' "${before:+---|---|}"
+  local entry family n t mem tio mio tb mb kb bytes
+  for entry in "depcommas 8 16" "schemacommas 8 16" "twodeps 125000 250000" \
+    "onename 10000 20000" "twoname 5000 10000"; do
+    read -r family rest <<<"$entry"
+    for n in $rest; do
+      "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+      read -r t mem < <(best "$work/in.txt")
+      read -r tio mio < <(best "$work/in.txt" "$bin/lossless_io_padlo")
+      bytes=$(wc -c < "$work/in.txt")
+      kb=$((bytes / 1024))
+      awk -v f="$family" -v n="$n" -v kb="$kb" -v t="$t" -v m="$mem" -v tio="$tio" -v mio="$mio" \
+        -v b="$bytes" 'BEGIN { printf "| %s | %d | %d | %.3f | %.1f | %.3f / %.1f | %.2f | %.1f |",
+                 f, n, kb, t, m, tio, mio, (tio > 0 ? t / tio : 0), (m - mio) * 1048576 / b }'
+      if [ -n "$before" ]; then
+        read -r tb mb < <(best "$work/in.txt" "$before")
+        awk -v tb="$tb" -v mb="$mb" -v tio="$tio" \
+          'BEGIN { printf " %.3f / %.1f | %.2f |", tb, mb, (tio > 0 ? tb / tio : 0) }'
+      fi
+      printf '\n'
+    done
+  done
+}
+
 if [ "$only_lean" = 1 ]; then
   lean_section
   exit 0
 fi
 if [ "$only_cert" = 1 ]; then
   cert_section
+  exit 0
+fi
+if [ "$only_lean" = 2 ]; then
+  reader_section "${sizes[1]:-}"
+  exit 0
+fi
+
+# lossless-explain past its limit, where it gives the verdict, its reason and the counts: time
+# (s) / peak (MiB) / output (KiB) of the terminal text and the page; an earlier build's beside
+# them when given (a refusal shows as its exit status). Each run is given 5 minutes.
+wide_section() {
+  local before=${1:-}
+  printf '| input | KB | terminal | --html |%s\n|---|---|---|---|%s\n' \
+    "${before:+ before: terminal | before: --html |}" "${before:+---|---|}"
+  local entry family n kb prog mode t mem st cells
+  for entry in "onename 5000" "onename 10000" "onename 20000" "twoname 2500" "twoname 5000" \
+    "twoname 10000"; do
+    read -r family n <<<"$entry"
+    "$bin/lossless_general" "$family" "$n" > "$work/in.txt"
+    kb=$(($(wc -c < "$work/in.txt") / 1024))
+    cells=()
+    for prog in "$bin/lossless-explain" ${before:+"$before"}; do
+      for mode in terminal html; do
+        rm -f "$work/out.txt" "$work/out.html"
+        if [ "$mode" = terminal ]; then
+          # The text is kept to be measured (lossless_meres drops standard output): this build's
+          # only, since an earlier one may take minutes.
+          [ "$prog" != "$bin/lossless-explain" ] || "$prog" "$work/in.txt" > "$work/out.txt"
+          read -r t mem st < <("$bin/lossless_meres" timeout 300 "$prog" "$work/in.txt")
+          out="$work/out.txt"
+        else
+          read -r t mem st < <("$bin/lossless_meres" timeout 300 "$prog" --html "$work/out.html" \
+            "$work/in.txt")
+          out="$work/out.html"
+        fi
+        if [ "$st" = 0 ] && [ -s "$out" ]; then
+          cells+=("$(awk -v t="$t" -v m="$mem" -v b="$(wc -c < "$out")" \
+            'BEGIN { printf "%.2f / %.0f / %.0f", t, m, b / 1024 }')")
+        else
+          cells+=("$(awk -v t="$t" -v m="$mem" -v s="$st" \
+            'BEGIN { printf "%.2f / %.0f / %s", t, m, (s == 0 ? "-" : "(exit " s ")") }')")
+        fi
+      done
+    done
+    printf '| %s %s | %s |' "$family" "$n" "$kb"
+    printf ' %s |' "${cells[@]}"
+    printf '\n'
+  done
+}
+
+if [ "$only_lean" = 3 ]; then
+  wide_section "${sizes[1]:-}"
   exit 0
 fi
 

@@ -33,13 +33,17 @@ struct tanusitvany_osszegzes {
 tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki);
 
 // The verdict with its reason, for the explanation: on a lossless input the lowest all-"a" row
-// and the steps it needs (as in the certificate), on a lossy one the final tableau.
+// and the steps it needs (as in the certificate), on a lossy one where the final tableau holds
+// "a", sparse: a dense tableau is rows x columns, gigabytes for a few thousand one-name schemas.
 struct levezetes {
   bool vesztesegmentes = false;
   std::int32_t mind_a_sor = -1;     // 0-based
   std::vector<osszevonas> lepesek;  // in the chase's order; rows and columns 0-based
   std::size_t osszevonasok = 0;     // all merges of the chase
-  tablazat vegso;                   // the final tableau (the header's columns)
+  std::size_t fejlec = 0;           // the header's columns, the first of the tableau's
+  // Lossy only: per row, its header cells that hold "a" at the end (value 0), in column order:
+  // the part of the sparse final tableau (hajsza.h) that the explanation reads.
+  ritka_tablazat vegso;
 };
 
 levezetes levezet(const bemenet& be);

@@ -158,23 +158,95 @@ void megorzes_sorok(std::ostream& ki, const oszlop_kiosztas& k) {
   tervezes_sorok_ir(ki, k);
 }
 
+// The header cells that hold "a" at the end of a lossy chase, replayed from its log: a column's
+// "a" cells start as one class, every logged merge joins two cells' classes, and a cell ends as
+// "a" when its class holds one. A union-find over only the cells that are "a" at the start or
+// named by a merge (a merge joins two classes, so a column has fewer merges than such cells),
+// found by binary search in their sorted keys: it costs the input and the merges, never rows x
+// columns, and no hash that an input could aim at. A row's other cells are its own "b".
+ritka_tablazat a_cellak(const oszlop_kiosztas& k, const std::vector<osszevonas>& naplo) {
+  const std::uint64_t h = k.fejlec;
+  std::vector<std::uint64_t> kulcsok;  // row * H + column
+  for (std::size_t r = 0; r < k.semak.size(); ++r) {
+    for (const std::int32_t c : k.semak[r])
+      kulcsok.push_back(r * h + static_cast<std::uint64_t>(c));
+  }
+  for (const osszevonas& o : naplo) {
+    const auto c = static_cast<std::uint64_t>(o.oszlop);
+    if (c >= h) continue;  // outside the header: never "a"
+    kulcsok.push_back(static_cast<std::uint64_t>(o.egyik) * h + c);
+    kulcsok.push_back(static_cast<std::uint64_t>(o.masik) * h + c);
+  }
+  std::sort(kulcsok.begin(), kulcsok.end());
+  kulcsok.erase(std::unique(kulcsok.begin(), kulcsok.end()), kulcsok.end());
+  kulcsok.shrink_to_fit();
+  const auto cella = [&](std::uint64_t kulcs) {
+    return static_cast<std::size_t>(std::lower_bound(kulcsok.begin(), kulcsok.end(), kulcs) -
+                                    kulcsok.begin());
+  };
+  std::vector<std::size_t> szulo(kulcsok.size());
+  std::iota(szulo.begin(), szulo.end(), std::size_t{0});
+  std::vector<char> a(kulcsok.size(), 0);
+  const auto gyoker = [&](std::size_t x) {
+    while (szulo[x] != x) x = szulo[x] = szulo[szulo[x]];
+    return x;
+  };
+  const auto egyesit = [&](std::size_t x, std::size_t y) {
+    x = gyoker(x);
+    y = gyoker(y);
+    if (x == y) return;
+    szulo[y] = x;
+    a[x] = static_cast<char>(a[x] | a[y]);
+  };
+  std::vector<std::size_t> elso_a(k.fejlec, kulcsok.size());  // a column's first "a" cell
+  for (std::size_t r = 0; r < k.semak.size(); ++r) {
+    for (const std::int32_t c : k.semak[r]) {
+      const std::size_t x = cella(r * h + static_cast<std::uint64_t>(c));
+      a[x] = 1;
+      std::size_t& elso = elso_a[static_cast<std::size_t>(c)];
+      if (elso == kulcsok.size()) elso = x;
+      egyesit(elso, x);
+    }
+  }
+  for (const osszevonas& o : naplo) {
+    const auto c = static_cast<std::uint64_t>(o.oszlop);
+    if (c >= h) continue;
+    egyesit(cella(static_cast<std::uint64_t>(o.egyik) * h + c),
+            cella(static_cast<std::uint64_t>(o.masik) * h + c));
+  }
+  // The keys are sorted by row, then column: the rows' cells come out in order.
+  ritka_tablazat t;
+  t.kezdet.assign(k.semak.size() + 1, 0);
+  for (std::size_t x = 0; x < kulcsok.size(); ++x) {
+    if (!a[gyoker(x)]) continue;
+    ++t.kezdet[static_cast<std::size_t>(kulcsok[x] / h) + 1];
+    t.oszlop.push_back(static_cast<std::int32_t>(kulcsok[x] % h));
+    t.ertek.push_back(0);
+  }
+  for (std::size_t r = 0; r < k.semak.size(); ++r) t.kezdet[r + 1] += t.kezdet[r];
+  return t;
+}
+
 }  // namespace
 
 levezetes levezet(const bemenet& be) {
   const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
   const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
   std::vector<osszevonas> naplo;
-  hajsza_eredmeny e = hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), &naplo);
+  // From the schemas, with no rows x columns tableau; the log serves either verdict.
+  const hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, false, false, &naplo);
   levezetes l;
   l.vesztesegmentes = e.mind_a_sor >= 0;
   l.mind_a_sor = e.mind_a_sor;
   l.osszevonasok = naplo.size();
+  l.fejlec = fejlec.size();
   if (l.vesztesegmentes) {
     for (const std::size_t i : lepesek_kivalaszt(k, be.semak.size(), naplo, e.mind_a_sor)) {
       l.lepesek.push_back(naplo.at(i));
     }
+  } else {
+    l.vegso = a_cellak(k, naplo);
   }
-  l.vegso = std::move(e.vegso);
   return l;
 }
 

@@ -16,46 +16,27 @@ constexpr std::string_view kSorvege = "\r\n";
 
 // Writes `szoveg` and a CR LF and flushes; false when the output failed.
 bool sort_ir(std::ostream& ki, std::string_view szoveg) {
-  ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+  if (!szoveg.empty()) ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
   ki.write(kSorvege.data(), static_cast<std::streamsize>(kSorvege.size()));
   ki.flush();
   return !ki.fail();
 }
 
-// Appends the numbers of one side's names (cut at ","; an empty side has none) to `ki`, leaving
-// out a name that repeats the one before it: straight from the line, no string per name.
-void nevek_hozza(std::string_view oldal, nev_tar& nevek, std::vector<std::uint32_t>& ki) {
-  if (oldal.empty()) return;
-  std::string_view elozo;
-  bool van = false;
-  for (;;) {
-    const std::size_t vesszo = oldal.find(',');
-    const std::string_view nev = oldal.substr(0, vesszo);
-    if (!van || nev != elozo) {
-      ki.push_back(nevek.felvesz(nev));
-      elozo = nev;
-      van = true;
-    }
-    if (vesszo == std::string_view::npos) return;
-    oldal.remove_prefix(vesszo + 1);
-  }
-}
+}  // namespace
 
-// Sorts one non-empty line into the compact input, as `sor_besorol` sorts it into lists.
 void tomor_besorol(std::string_view sor, tomor_bemenet& be) {
   const std::size_t nyil = sor.find("->");
   if (nyil == std::string_view::npos) {
-    nevek_hozza(sor, be.nevek, be.sema_nevek);
+    be.nevek.oldalt_felvesz(sor, be.sema_nevek);
     lista_vege(be.sema_kezdet, be.sema_nevek.size());
   } else {
-    nevek_hozza(sor.substr(0, nyil), be.nevek, be.fugg_nevek);
+    be.nevek.oldalt_felvesz(sor.substr(0, nyil), be.fugg_nevek);
     lista_vege(be.fugg_kezdet, be.fugg_nevek.size());
-    nevek_hozza(sor.substr(nyil + 2), be.nevek, be.fugg_nevek);
+    be.nevek.oldalt_felvesz(sor.substr(nyil + 2), be.fugg_nevek);
     lista_vege(be.fugg_kezdet, be.fugg_nevek.size());
   }
+  // The names may still wait in the store's batch; the run takes them after its last line.
 }
-
-}  // namespace
 
 void sor_besorol(std::string_view sor, bemenet& be) {
   const std::size_t nyil = sor.find("->");
@@ -69,7 +50,7 @@ void sor_besorol(std::string_view sor, bemenet& be) {
 
 bool beolvas(std::istream& be, bemenet& adat) {
   sor_olvaso olvaso(be);
-  std::string sor;
+  std::string_view sor;
   for (std::size_t sorszam = 1;; ++sorszam) {
     const sor_olvaso::allapot all = olvaso.olvas(sor);
     if (all == sor_olvaso::allapot::hiba) return false;
@@ -87,7 +68,7 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
   tomor_bemenet adat;
   bool utolso_ures = false;
   sor_olvaso olvaso(be);
-  std::string sor_szoveg;
+  std::string_view sor_szoveg;  // into the read buffer: no line is copied before it is written
   for (;;) {
     const sor_olvaso::allapot all = olvaso.olvas(sor_szoveg);
     if (all == sor_olvaso::allapot::hiba) return futtatas_vege::olvasasi_hiba;
@@ -96,6 +77,7 @@ futtatas_vege futtat(std::istream& be, std::ostream& ki, std::size_t memoria) {
     if (!utolso_ures) tomor_besorol(sor_szoveg, adat);
     if (all == sor_olvaso::allapot::vege) break;
   }
+  adat.nevek.lezar();
 
   const bool ok = vesztesegmentes_e(adat, memoria);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tableau/tableau.h"
+#include "tableau/tomor.h"
 
 namespace lossless {
 
@@ -25,6 +26,11 @@ struct bemenet {
 
 // Sorts one non-empty line into `be`: a dependency when it holds "->", else a schema.
 void sor_besorol(std::string_view sor, bemenet& be);
+
+// Sorts one non-empty line into the compact input, as `sor_besorol` sorts it into lists: the
+// names straight from the line's bytes into the name store, where they may wait until
+// `be.nevek.varakozokat_felvesz()`.
+void tomor_besorol(std::string_view sor, tomor_bemenet& be);
 
 // Reads and sorts every line of the input, as a run does, without copying it anywhere; false when
 // the input failed before its end.

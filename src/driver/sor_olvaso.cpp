@@ -33,9 +33,21 @@ bool sor_olvaso::tolt() {
 }
 
 sor_olvaso::allapot sor_olvaso::olvas(std::string& sor) {
-  sor.clear();
+  std::string_view nezet;
+  const allapot all = olvas(nezet);
+  sor.assign(nezet.data(), nezet.size());
+  return all;
+}
+
+sor_olvaso::allapot sor_olvaso::olvas(std::string_view& sor) {
+  // A line that lies whole in the buffer is handed out where it is; only one that spans a refill
+  // is copied, once, into `darabok_`.
+  darabok_.clear();
+  bool darabolt = false;
+  sor = std::string_view();
   for (;;) {
     if (eleje_ == hossz_) {
+      if (darabolt) sor = darabok_;
       if (vege_) return allapot::vege;
       if (!tolt()) return be_.bad() ? allapot::hiba : allapot::vege;
     }
@@ -44,17 +56,21 @@ sor_olvaso::allapot sor_olvaso::olvas(std::string& sor) {
     const auto* lf = static_cast<const char*>(std::memchr(p, '\n', maradt));
     const std::size_t darab = lf != nullptr ? static_cast<std::size_t>(lf - p) : maradt;
     if (const auto* sub = static_cast<const char*>(std::memchr(p, kFajlVege, darab))) {
-      sor.append(p, static_cast<std::size_t>(sub - p));
+      sor = std::string_view(p, static_cast<std::size_t>(sub - p));
+      if (darabolt) sor = darabok_.append(sor);
       eleje_ = hossz_;
-      vege_ = true;  // nothing after 0x1A is read
+      vege_ = true;  // nothing after 0x1A is read, so the buffer is not refilled under `sor`
       return allapot::vege;
     }
-    sor.append(p, darab);
     if (lf != nullptr) {
+      sor = std::string_view(p, darab);
+      if (darabolt) sor = darabok_.append(sor);
       eleje_ += darab + 1;
-      if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+      if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
       return allapot::folytatodik;
     }
+    darabok_.append(p, maradt);
+    darabolt = true;
     eleje_ = hossz_;
   }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lossless {
@@ -25,12 +26,17 @@ class sor_olvaso {
   // Reads the next line, without its line end, into `sor`.
   allapot olvas(std::string& sor);
 
+  // The same, without a copy: `sor` points into the read buffer (or, for a line that the buffer
+  // does not hold whole, into a string kept here) and stays valid until the next call.
+  allapot olvas(std::string_view& sor);
+
  private:
   // Refills the buffer; false at the end of the input or on a failure (the stream then is bad).
   bool tolt();
 
   std::istream& be_;
   std::vector<char> puffer_;
+  std::string darabok_;    // a line that spans refills, put together
   std::size_t eleje_ = 0;  // first unread byte of the buffer
   std::size_t hossz_ = 0;  // bytes held in the buffer
   bool vege_ = false;

@@ -1,5 +1,5 @@
 // Up-front memory estimates of the companion's modes (see becsles.h). The chase engine's own
-// estimate covers the tableau and its classes; the companion adds what it keeps beside them.
+// estimate covers its start from the schemas; the companion adds what it keeps beside it.
 #include "explain/becsles.h"
 
 #include <limits>
@@ -37,10 +37,33 @@ std::size_t magyarazo_memoria(const bemenet& be, magyarazo_mod mod) {
     for (const sema& s : be.semak) a_cellak = plusz(a_cellak, s.size());
     return plusz(szor(a_cellak, 64), szor(plusz(sorok, oszlopok), 64));
   }
-  // The engine, then the final tableau copied out (12 bytes a cell) and the merge log (16
-  // bytes a merge, at most one a cell).
   const std::size_t motor = hajsza_memoria(be.semak, fejlec, be.fuggosegek);
-  return plusz(motor, plusz(szor(szor(sorok, fejlec.size()), 12), szor(cellak, 16)));
+  if (mod == magyarazo_mod::tanusitvany) {
+    // The engine, then the final tableau copied out (12 bytes a cell) and the merge log (16
+    // bytes a merge, at most one a cell).
+    return plusz(motor, plusz(szor(szor(sorok, fejlec.size()), 12), szor(cellak, 16)));
+  }
+  // The explanation chases from the schemas and keeps the final tableau sparse, so what it builds
+  // up front is the engine's start, its own copy of the lines and the column names, and the
+  // final cells that are "a" (8 bytes each, with a row's start). The log (16 bytes a merge) and
+  // the cells that merges fill grow with the merges, which no estimate from the input can know,
+  // as in `lossless`; the step-by-step part is bounded by kKorlat and kMunkaKorlat.
+  std::size_t nevek = 0;
+  std::size_t a_cellak = 0;
+  const auto lista = [&](const std::vector<std::string>& l) {
+    // The list's own object, then per name a string object and its bytes.
+    nevek = plusz(nevek, sizeof(std::vector<std::string>));
+    for (const std::string& n : l) nevek = plusz(nevek, plusz(sizeof(std::string), n.size()));
+  };
+  for (const sema& s : be.semak) {
+    lista(s);
+    a_cellak = plusz(a_cellak, s.size());
+  }
+  for (const fuggoseg& f : be.fuggosegek) {
+    lista(f.bal);
+    lista(f.jobb);
+  }
+  return plusz(motor, plusz(szor(nevek, 2), szor(plusz(a_cellak, sorok), 8)));
 }
 
 }  // namespace lossless

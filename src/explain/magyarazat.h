@@ -81,9 +81,10 @@ struct magyarazat {
   std::size_t menetek = 0;  // passes, the last one changing nothing
   nyom_tablazat vegso;      // the tableau after the last pass
   levezetes ok;             // the verdict and its reason
-  // Lossy: per row, the header columns where it lacks "a".
+  // Lossy and `kicsi`: per row, the header columns where it lacks "a" (the only place where
+  // they are printed one by one; above the limit only their number is).
   std::vector<std::vector<std::size_t>> hianyzo_a;
-  std::size_t hianyzo_db = 0;
+  std::uint64_t hianyzo_db = 0;  // lossy: the header cells without "a", over all rows
   // Within kKorlat: for each dependency, whether the decomposition preserves it, with the witness.
   std::vector<megorzes> megorzesek;
   oszlop_kiosztas kiosztas;

@@ -168,6 +168,31 @@ bool rejtett(std::uint32_t k) {
                      [&](const auto& t) { return k >= t[0] && k <= t[1]; });
 }
 
+// The header cells without "a", from the sparse final tableau: counted over every row, listed
+// per row only within the limit, so that neither costs rows x columns.
+void hianyzo_a_kigyujt(magyarazat& m) {
+  const ritka_tablazat& v = m.ok.vegso;
+  const auto fejlec = static_cast<std::int32_t>(m.fejlec);
+  std::uint64_t a_db = 0;
+  for (std::size_t r = 0; r < v.sorok(); ++r) {
+    std::vector<std::size_t> h;
+    std::size_t kovetkezo = 0;  // the first header column not yet seen in this row
+    for (std::size_t i = v.kezdet.at(r); i < v.kezdet.at(r + 1); ++i) {
+      const std::int32_t c = v.oszlop.at(i);
+      if (c >= fejlec || v.ertek.at(i) != 0) continue;
+      ++a_db;
+      if (!m.kicsi) continue;
+      const auto oszlop = static_cast<std::size_t>(c);
+      for (; kovetkezo < oszlop; ++kovetkezo) h.push_back(kovetkezo);
+      kovetkezo = oszlop + 1;
+    }
+    if (!m.kicsi) continue;
+    for (; kovetkezo < m.fejlec; ++kovetkezo) h.push_back(kovetkezo);
+    m.hianyzo_a.push_back(std::move(h));
+  }
+  m.hianyzo_db = static_cast<std::uint64_t>(v.sorok()) * m.fejlec - a_db;
+}
+
 }  // namespace
 
 magyarazat magyaraz(const bemenet& be) {
@@ -182,16 +207,7 @@ magyarazat magyaraz(const bemenet& be) {
   m.kicsi = korlaton_belul(m.kiosztas) && !m.sok_fuggoseg;
   if (m.kicsi) m.megorzesek = megorzes_vizsgal(m.kiosztas);
   m.ok = levezet(be);
-  if (!m.ok.vesztesegmentes) {
-    for (const sor_t& sor : m.ok.vegso) {
-      std::vector<std::size_t> h;
-      for (std::size_t c = 0; c < sor.size(); ++c) {
-        if (sor.at(c).betu != 'a') h.push_back(c);
-      }
-      m.hianyzo_db += h.size();
-      m.hianyzo_a.push_back(std::move(h));
-    }
-  }
+  if (!m.ok.vesztesegmentes) hianyzo_a_kigyujt(m);
   if (!m.kicsi) return m;
 
   const tablazat kezdo = tablazat_feltolt(be.semak, fejlec);

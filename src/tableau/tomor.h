@@ -22,7 +22,21 @@ class nev_tar {
   // The number of `nev`, stored now when it is new.
   std::uint32_t felvesz(std::string_view nev);
 
-  std::size_t meret() const { return kezdet_.size() - 1; }
+  // Cuts one side of a line at "," (an empty side has no names) and appends the numbers of its
+  // names to `ki`, leaving out a name that repeats the one before it. The numbers are written
+  // by `varakozokat_felvesz` at the latest: until then `ki` holds places for them, and `meret`
+  // and `nev` do not count the names still waiting. `ki` must outlive that call.
+  void oldalt_felvesz(std::string_view oldal, std::vector<std::uint32_t>& ki);
+
+  // Takes the names that `oldalt_felvesz` left waiting.
+  void varakozokat_felvesz();
+
+  // Takes the waiting names, then frees the table and the names' bytes, which the chase does not
+  // read: it needs only their number, and the reader's peak is then not added to the chase's.
+  // After it only `meret` may be called.
+  void lezar();
+
+  std::size_t meret() const { return db_; }
   std::string_view nev(std::uint32_t i) const {
     return std::string_view(bajtok_).substr(kezdet_[i], kezdet_[i + 1] - kezdet_[i]);
   }
@@ -34,11 +48,28 @@ class nev_tar {
   };
   static constexpr std::uint32_t kUres = ~std::uint32_t{0};
 
+  // A name waiting to be taken: its bytes are already appended to `bajtok_` after the stored
+  // names (so that it outlives the line it came from), its slot already fetched, and its number
+  // goes to (*cel)[hely]. A batch of them is looked up at once, so that the cache misses of the
+  // table overlap instead of following one another.
+  struct varo {
+    std::uint32_t hash;
+    std::size_t hossz;
+    std::vector<std::uint32_t>* cel;
+    std::size_t hely;
+  };
+
+  // The slot of `nev` (u: its hash) when it is stored, else the empty slot where it would go.
+  std::size_t rekeszt_keres(std::string_view nev, std::uint32_t u) const;
+  // Stores the name bajtok_[kezdet_.back(), +hossz) in the empty slot i.
+  std::uint32_t beir(std::size_t i, std::uint32_t u, std::size_t hossz);
   void novel();
 
   std::string bajtok_;
   std::vector<std::size_t> kezdet_{0};  // name i is bajtok_[kezdet_[i], kezdet_[i + 1])
   std::vector<rekesz> rekeszek_;        // a power of two in size, at most half full
+  std::size_t db_ = 0;
+  std::vector<varo> varok_;  // their bytes follow the stored names' in `bajtok_`, in this order
 };
 
 // Schemas and dependencies as lists of name numbers, one after another. A list may repeat a

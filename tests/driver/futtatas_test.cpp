@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <streambuf>
 
@@ -86,6 +88,128 @@ INSTANTIATE_TEST_SUITE_P(
                       BesorolasEset{"A,B->C,", {}, {{{"A", "B"}, {"C", ""}}}},
                       BesorolasEset{"A->B->C", {}, {{{"A"}, {"B->C"}}}},
                       BesorolasEset{"A-->B", {}, {{{"A-"}, {"B"}}}}));
+
+// The compact sorting against the lists of strings, on random lines of the bytes that matter
+// (commas, arrows and their halves, CR, empty names, repeats, runs and names longer than the
+// eight bytes the reader takes a step): the same names in the same order,
+// less a name that repeats the one before it.
+TEST(Besorolas, CompactMatchesLists) {
+  std::mt19937 rng(7);
+  const std::string_view betuk[] = {"A",  "B",  ",",  ",",         "-",          ">",
+                                    "->", "\r", "AB", ",,,,,,,,,", "ABCDEFGHIJK"};
+  std::uniform_int_distribution<std::size_t> betu(0, std::size(betuk) - 1);
+  std::uniform_int_distribution<int> hossz(1, 24);
+  // The reference: each side's names as strings, less the repeats of the one before.
+  const auto ritkit = [](const std::vector<std::string>& nevek) {
+    std::vector<std::string> ki;
+    for (std::size_t i = 0; i < nevek.size(); ++i) {
+      if (i == 0 || nevek[i] != nevek[i - 1]) ki.push_back(nevek[i]);
+    }
+    return ki;
+  };
+  for (int eset = 0; eset < 3000; ++eset) {
+    std::vector<std::string> sorok;
+    for (int k = std::uniform_int_distribution<int>(1, 6)(rng); k > 0; --k) {
+      std::string sor;
+      for (int i = hossz(rng); i > 0; --i) sor += betuk[betu(rng)];
+      sorok.push_back(sor);
+    }
+    bemenet lista;
+    tomor_bemenet tomor;
+    for (const std::string& sor : sorok) {
+      sor_besorol(sor, lista);
+      tomor_besorol(sor, tomor);
+    }
+    tomor.nevek.varakozokat_felvesz();
+    const auto nevei = [&](const std::vector<std::uint32_t>& szamok, std::uint32_t eleje,
+                           std::uint32_t vege) {
+      std::vector<std::string> ki;
+      for (std::uint32_t k = eleje; k < vege; ++k) ki.emplace_back(tomor.nevek.nev(szamok[k]));
+      return ki;
+    };
+    ASSERT_EQ(tomor.semak(), lista.semak.size());
+    for (std::size_t i = 0; i < lista.semak.size(); ++i) {
+      EXPECT_EQ(nevei(tomor.sema_nevek, tomor.sema_kezdet[i], tomor.sema_kezdet[i + 1]),
+                ritkit(lista.semak[i]));
+    }
+    ASSERT_EQ(tomor.fuggosegek(), lista.fuggosegek.size());
+    for (std::size_t d = 0; d < lista.fuggosegek.size(); ++d) {
+      EXPECT_EQ(nevei(tomor.fugg_nevek, tomor.fugg_kezdet[2 * d], tomor.fugg_kezdet[2 * d + 1]),
+                ritkit(lista.fuggosegek[d].bal));
+      EXPECT_EQ(nevei(tomor.fugg_nevek, tomor.fugg_kezdet[2 * d + 1], tomor.fugg_kezdet[2 * d + 2]),
+                ritkit(lista.fuggosegek[d].jobb));
+    }
+    // Every distinct name once, however often it came.
+    std::vector<std::string> mind;
+    for (std::size_t n = 0; n < tomor.nevek.meret(); ++n) {
+      mind.emplace_back(tomor.nevek.nev(static_cast<std::uint32_t>(n)));
+    }
+    std::sort(mind.begin(), mind.end());
+    EXPECT_EQ(std::adjacent_find(mind.begin(), mind.end()), mind.end());
+  }
+}
+
+// Hands out its bytes a few at a time, as a pipe does, so that lines span many refills.
+class csepego_forras : public std::streambuf {
+ public:
+  csepego_forras(std::string adat, unsigned mag) : adat_(std::move(adat)), rng_(mag) {}
+
+ protected:
+  int_type underflow() override {
+    if (hol_ == adat_.size()) return traits_type::eof();
+    const std::size_t db =
+        std::min(adat_.size() - hol_, std::uniform_int_distribution<std::size_t>(1, 5)(rng_));
+    setg(adat_.data() + hol_, adat_.data() + hol_, adat_.data() + hol_ + db);
+    hol_ += db;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string adat_;
+  std::size_t hol_ = 0;
+  std::mt19937 rng_;
+};
+
+// A whole run on random bytes fed in small pieces, against a plain copy made here and the
+// verdict of the lists of strings: line ends, CR, 0x1A and empty lines as the cases above.
+TEST(Futas, RandomInputInPiecesMatchesPlainReading) {
+  std::mt19937 rng(11);
+  const char bajtok[] = {'A', 'B', ',', '-', '>', '\r', '\n', '\n', '\x1A'};
+  std::uniform_int_distribution<std::size_t> bajt(0, std::size(bajtok) - 1);
+  for (int eset = 0; eset < 2000; ++eset) {
+    std::string adat;
+    for (int i = std::uniform_int_distribution<int>(0, 60)(rng); i > 0; --i) {
+      // 0x1A rarely, so that most inputs go on past a few lines.
+      const char c = bajtok[bajt(rng)];
+      if (c != '\x1A' || rng() % 8 == 0) adat += c;
+    }
+    // The reference: cut at the first 0x1A, then at LF, a CR before LF dropped.
+    const std::string olvasott = adat.substr(0, adat.find('\x1A'));
+    std::string vart;
+    bemenet lista;
+    std::size_t eleje = 0;
+    bool utolso_ures = false;
+    for (;;) {
+      const std::size_t lf = olvasott.find('\n', eleje);
+      std::string sor = olvasott.substr(eleje, lf == std::string::npos ? lf : lf - eleje);
+      if (lf != std::string::npos && !sor.empty() && sor.back() == '\r') sor.pop_back();
+      vart += sor + "\r\n";
+      utolso_ures = sor.empty();
+      if (!sor.empty()) sor_besorol(sor, lista);
+      if (lf == std::string::npos) break;
+      eleje = lf + 1;
+    }
+    if (!utolso_ures) vart += "\r\n";
+    vart += vesztesegmentes_e(lista.fuggosegek, lista.semak, fejlec_feltolt(lista.semak)) ? kIgen
+                                                                                          : kNem;
+
+    csepego_forras forras(adat, static_cast<unsigned>(eset));
+    std::istream be(&forras);
+    std::ostringstream ki;
+    ASSERT_EQ(futtat(be, ki), futtatas_vege::kesz);
+    EXPECT_EQ(ki.str(), vart) << eset;
+  }
+}
 
 // Gives `adat`, then fails the way a device error fails a file stream.
 class hibas_forras : public std::streambuf {

@@ -369,9 +369,10 @@ case "$case_name" in
     xexpect 1 "" "A tanúsítvány érvénytelen, 2. sor: a sor hosszabb 1120 bájtnál, amennyi ilyen sorban lehet"
     ;;
   explain_larger_than_memory)
-    # 20,000 one-name schemas: every mode refuses at once, as `lossless` does.
+    # 20,000 one-name schemas: the certificate, a relation of every cell, refuses at once, as
+    # `lossless` once did.
     awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\n", i }' >wide.txt
-    for mode in "" "--html p.html" "--certificate c.jsonl"; do
+    for mode in "--certificate c.jsonl"; do
       start=$(date +%s)
       # shellcheck disable=SC2086
       stdout=$(ulimit -v 4000000 && "$exe" --lang en $mode wide.txt 2>stderr.txt)
@@ -392,6 +393,23 @@ case "$case_name" in
     stderr=$(cat stderr.txt)
     xexpect 0 "The certificate is valid: not lossless" ""
     [ $(($(date +%s) - start)) -lt 5 ] || fail "--check took too long"
+    ;;
+  explain_one_name_schemas_fit)
+    # The same 20,000 one-name schemas explained in the terminal and on the page from the sparse
+    # final tableau: within 100 MB of address space, the missing "a" cells only counted.
+    awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\n", i }' >wide.txt
+    for mode in "" "--html p.html"; do
+      # shellcheck disable=SC2086
+      stdout=$(ulimit -v 100000 && "$exe" --lang en $mode wide.txt 2>stderr.txt)
+      status=$?
+      stderr=$(cat stderr.txt)
+      [ "$status" = 0 ] && [ -z "$stderr" ] || fail "[$mode] status $status, stderr [$stderr]"
+      text=$stdout
+      [ -z "$mode" ] || text=$(cat p.html)
+      for want in 'Verdict: not lossless' '20000 rows lack ' ' in 399980000 cells in all.'; do
+        grep -qF "$want" <<<"$text" || fail "[$mode] lacks [$want]"
+      done
+    done
     ;;
   explain_options_and_standard_output)
     xprep

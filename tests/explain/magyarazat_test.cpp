@@ -1,15 +1,20 @@
 // The explanation's bounded parts against plain references: the grouped pass-by-pass chase
 // against the textbook scan of every pair, and the shared-closure preservation test against the
-// plain one that closes every component in every round, both on thousands of random inputs;
-// and how names are escaped and shortened.
+// plain one that closes every component in every round, both on thousands of random inputs; the
+// missing "a" cells from the sparse final tableau against the dense one; and how names are
+// escaped and shortened.
 #include "explain/magyarazat.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 
+#include "certificate/bizonyitas.h"
 #include "support/veletlen.h"
+#include "tableau/csaladok.h"
+#include "tableau/hajsza.h"
 
 namespace lossless {
 namespace {
@@ -80,6 +85,73 @@ TEST(Magyarazat, GroupedChaseMakesTheTextbookSteps) {
     }
     ASSERT_EQ(t, m.vegso) << "seed " << mag;
   }
+}
+
+// The reason of the verdict, chased from the schemas, against the chase of the dense tableau as
+// the certificate's derivation cuts it: the same row, the same steps, the same merges.
+TEST(Magyarazat, DerivationFromTheSchemasIsTheDenseOne) {
+  for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
+    const bemenet be = teszt::veletlen_bemenet(mag);
+    const levezetes l = levezet(be);
+    const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+    std::vector<osszevonas> naplo;
+    const hajsza_eredmeny e =
+        hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), &naplo);
+    ASSERT_EQ(l.vesztesegmentes, e.mind_a_sor >= 0) << "seed " << mag;
+    ASSERT_EQ(l.mind_a_sor, e.mind_a_sor) << "seed " << mag;
+    ASSERT_EQ(l.osszevonasok, naplo.size()) << "seed " << mag;
+    if (!l.vesztesegmentes) continue;
+    const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+    const std::vector<std::size_t> lepesek =
+        lepesek_kivalaszt(k, be.semak.size(), naplo, e.mind_a_sor);
+    ASSERT_EQ(l.lepesek.size(), lepesek.size()) << "seed " << mag;
+    for (std::size_t i = 0; i < lepesek.size(); ++i) {
+      const osszevonas& a = l.lepesek.at(i);
+      const osszevonas& b = naplo.at(lepesek.at(i));
+      ASSERT_TRUE(a.fuggoseg == b.fuggoseg && a.egyik == b.egyik && a.masik == b.masik &&
+                  a.oszlop == b.oszlop)
+          << "seed " << mag << ", step " << i + 1;
+    }
+  }
+}
+
+// The missing "a" cells of a lossy verdict, read from the sparse final tableau, against the dense
+// tableau of the chase: listed per row within the limit, counted always.
+TEST(Magyarazat, MissingACellsFromTheSparseTableau) {
+  for (std::uint64_t mag = 1; mag <= 4000; ++mag) {
+    // Random inputs, then the hostile families of the engine's test at small sizes.
+    const bemenet be = mag <= 3000 ? teszt::veletlen_bemenet(mag) : teszt::csalad(mag - 3000);
+    const magyarazat m = magyaraz(be);
+    if (m.ok.vesztesegmentes) continue;
+    const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
+    const tablazat suru =
+        hajszol(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec), nullptr).vegso;
+    std::vector<std::vector<std::size_t>> vart;
+    std::uint64_t db = 0;
+    for (const sor_t& sor : suru) {
+      std::vector<std::size_t> h;
+      for (std::size_t c = 0; c < sor.size(); ++c) {
+        if (sor.at(c).betu != 'a') h.push_back(c);
+      }
+      db += h.size();
+      vart.push_back(std::move(h));
+    }
+    ASSERT_EQ(m.hianyzo_db, db) << "seed " << mag;
+    if (m.kicsi) {
+      ASSERT_EQ(m.hianyzo_a, vart) << "seed " << mag;
+    }
+  }
+  // Far past the limit: 20,000 one-name schemas, a dense tableau of 4e8 cells, only counted.
+  bemenet be;
+  for (int i = 0; i < 20000; ++i) {
+    std::string nev = "A";  // appended: GCC 12 warns falsely on "A" + std::to_string(i)
+    nev += std::to_string(i);
+    be.semak.push_back({nev});
+  }
+  const magyarazat m = magyaraz(be);
+  EXPECT_FALSE(m.ok.vesztesegmentes);
+  EXPECT_TRUE(m.hianyzo_a.empty());
+  EXPECT_EQ(m.hianyzo_db, std::uint64_t{20000} * 19999);
 }
 
 // The plain polynomial test: every component closed in every round, one dependency at a time.

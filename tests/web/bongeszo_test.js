@@ -200,7 +200,8 @@ const esetek = {
     if (parbeszedek) hiba('a script ran');
   },
 
-  // An input too large for the browser is refused up front, and the next input is decided.
+  // An input whose dense tableau would not fit in the browser (20,000 one-name schemas, 10 GB) is
+  // decided and explained, and the next input is decided.
   async oversized(p) {
     await var_dontes(p, 1);
     const nagy = Array.from({ length: 20000 }, (_, i) => `A${i}`).join('\n');
@@ -208,14 +209,13 @@ const esetek = {
       el.value = s;
       el.dispatchEvent(new Event('input'));
     }, nagy);
-    await p.waitForFunction(() => document.getElementById('allapot').className === 'hiba',
-                            { timeout: 30000 });
-    // The chase keeps only the "a" cells and decides at once; the explanation, which keeps the
-    // final tableau whole (10 GB), is refused before it is built.
+    await var_dontes(p, 2);
+    // The chase keeps only the "a" cells and decides at once; the explanation keeps its final
+    // tableau sparse and counts the missing "a" cells.
     let a = await allas(p);
-    if (!a.allapot.startsWith('A magyarázat túl nagy')) hiba(`the refusal reads "${a.allapot}"`);
+    if (a.allapot !== '') hiba(`the status reads "${a.allapot}"`);
     if (a.itelet !== 'Nem veszteségmentes') hiba(`the verdict reads: "${a.itelet}"`);
-    if (!(await p.$eval('#magyarazat', (el) => el.hidden))) hiba('an explanation shows');
+    if (await p.$eval('#magyarazat', (el) => el.hidden)) hiba('no explanation shows');
     await gepel(p, 'A,B\nB->A\n');
     a = await allas(p);
     if (a.itelet !== 'Veszteségmentes' || a.allapot !== '') hiba(`then: ${JSON.stringify(a)}`);

@@ -109,15 +109,20 @@ const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
   fs.rmSync(munka, { recursive: true });
   if (golden_db < 20) hiba(`only ${golden_db} golden files found`);
 
-  // 20,000 one-name schemas: the chase keeps only their "a" cells and decides them at once, but
-  // the explanation and the certificate keep the final tableau whole (10 GB): those refuse
-  // before anything is built.
+  // 20,000 one-name schemas: the chase keeps only their "a" cells and decides them at once, and
+  // the explanation keeps its final tableau sparse, so the text and the page give it with the
+  // missing "a" cells counted; the certificate, a relation of every cell (10 GB), refuses before
+  // anything is built.
   const nagy = Buffer.from(Array.from({ length: 20000 }, (_, i) => `A${i}\n`).join(''));
   if (m.dont(nagy).allapot !== 1) hiba('dont: 20,000 one-name schemas are not decided');
-  for (const fv of ['oldal', 'szoveg', 'tanusitvany']) {
+  for (const fv of ['oldal', 'szoveg']) {
     const e = m[fv](nagy, 'en');
-    if (e.allapot !== 2 || e.tartalom.length !== 0) hiba(`${fv}: the oversized input was not refused`);
+    if (e.allapot !== 1 || !Buffer.from(e.tartalom).toString().includes(' in 399980000 cells in all.')) {
+      hiba(`${fv}: 20,000 one-name schemas are not explained`);
+    }
   }
+  const tan = m.tanusitvany(nagy, 'en');
+  if (tan.allapot !== 2 || tan.tartalom.length !== 0) hiba('tanusitvany: the oversized input was not refused');
   const utana = m.dont(Buffer.from('A,B\nB,C\nB->C\n'));
   if (utana.allapot !== 0) hiba('after the refusal the module does not answer');
 
