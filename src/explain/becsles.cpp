@@ -28,7 +28,6 @@ std::size_t magyarazo_memoria(const bemenet& be, magyarazo_mod mod) {
   const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
   const std::size_t sorok = be.semak.size();
   const std::size_t oszlopok = fejlec.size() + kulso_nevek(be.fuggosegek, fejlec).size();
-  const std::size_t cellak = szor(sorok, oszlopok);
   if (mod == magyarazo_mod::ellenorzes) {
     // The checker keeps, besides the input, its "a" cells in a hash set and a few words a row
     // and a column; the rest grows with the certificate's lines as they are read (nodes made by
@@ -38,14 +37,10 @@ std::size_t magyarazo_memoria(const bemenet& be, magyarazo_mod mod) {
     return plusz(szor(a_cellak, 64), szor(plusz(sorok, oszlopok), 64));
   }
   const std::size_t motor = hajsza_memoria(be.semak, fejlec, be.fuggosegek);
-  if (mod == magyarazo_mod::tanusitvany) {
-    // The engine, then the final tableau copied out (12 bytes a cell) and the merge log (16
-    // bytes a merge, at most one a cell).
-    return plusz(motor, plusz(szor(szor(sorok, fejlec.size()), 12), szor(cellak, 16)));
-  }
-  // The explanation chases from the schemas and keeps the final tableau sparse, so what it builds
-  // up front is the engine's start, its own copy of the lines and the column names, and the
-  // final cells that are "a" (8 bytes each, with a row's start). The log (16 bytes a merge) and
+  // The explanation and the certificate's writer chase from the schemas and keep the final
+  // tableau sparse, so what they build up front is the engine's start, their own copy of the
+  // lines and the column names, and the final cells that are "a" (8 bytes each, with a row's
+  // start). The log (16 bytes a merge) and
   // the cells that merges fill grow with the merges, which no estimate from the input can know,
   // as in `lossless`; the step-by-step part is bounded by kKorlat and kMunkaKorlat.
   std::size_t nevek = 0;

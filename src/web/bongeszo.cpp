@@ -26,7 +26,7 @@ class olvaso_puffer : public std::streambuf {
 
 // Reads the input as a run does; false when the request would need more than `memoria` bytes:
 // the chase alone for a verdict, the explanation's own estimate for a page, a text or a
-// certificate (they keep the final tableau whole, the chase does not).
+// certificate (they chase every row and keep their own copy of the input).
 bool beolvas_ha_belefer(std::string_view be, std::size_t memoria, bemenet& adat,
                         const magyarazo_mod* mod = nullptr) {
   olvaso_puffer puffer(be);

@@ -369,21 +369,24 @@ case "$case_name" in
     xexpect 1 "" "A tanúsítvány érvénytelen, 2. sor: a sor hosszabb 1120 bájtnál, amennyi ilyen sorban lehet"
     ;;
   explain_larger_than_memory)
-    # 20,000 one-name schemas: the certificate, a relation of every cell, refuses at once, as
-    # `lossless` once did.
-    awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\n", i }' >wide.txt
-    for mode in "--certificate c.jsonl"; do
+    # 3,000 schemas of the same 1,000 names and one of their own, a dependency naming them all:
+    # every mode chases every row, three million "a" cells that 300 MB of address space cannot
+    # hold beside the input; each mode refuses at once and writes nothing.
+    awk 'BEGIN { for (i = 0; i < 3000; i++) { for (j = 0; j < 1000; j++) printf "N%d,", j; printf "M%d\n", i }
+                 for (j = 0; j < 1000; j++) printf "%sN%d", (j ? "," : ""), j; printf "->";
+                 for (i = 0; i < 3000; i++) printf "%sM%d", (i ? "," : ""), i; printf "\n" }' >wide.txt
+    for mode in "" "--html p.html" "--certificate c.jsonl"; do
       start=$(date +%s)
       # shellcheck disable=SC2086
-      stdout=$(ulimit -v 4000000 && "$exe" --lang en $mode wide.txt 2>stderr.txt)
+      stdout=$(ulimit -v 300000 && "$exe" --lang en $mode wide.txt 2>stderr.txt)
       status=$?
       stderr=$(cat stderr.txt)
       xexpect 1 "" "Out of memory"
       [ $(($(date +%s) - start)) -lt 5 ] || fail "[$mode] took too long to refuse"
     done
     [ ! -e p.html ] && [ ! -e c.jsonl ] || fail "a file was written"
-    # 100,000 of them have a lossy certificate of one cell a row, and checking it costs that,
-    # not rows x columns (80 GB): it is checked under the same limit.
+    # 100,000 one-name schemas have a lossy certificate of one cell a row, and checking it costs
+    # that, not rows x columns (80 GB): it is checked within 4 GB of address space.
     awk 'BEGIN { for (i = 0; i < 100000; i++) printf "N%d\n", i }' >wide2.txt
     awk 'BEGIN { printf "{\"format\":\"lossless-certificate\",\"version\":3,\"verdict\":\"lossy\",\"rows\":100000,\"header_columns\":100000,\"columns\":100000,\"dependencies\":0}\n"
                  for (i = 1; i <= 100000; i++) printf "{\"row\":%d,\"columns\":[%d],\"values\":[0]}\n", i, i }' >wide.cert
@@ -395,8 +398,9 @@ case "$case_name" in
     [ $(($(date +%s) - start)) -lt 5 ] || fail "--check took too long"
     ;;
   explain_one_name_schemas_fit)
-    # The same 20,000 one-name schemas explained in the terminal and on the page from the sparse
-    # final tableau: within 100 MB of address space, the missing "a" cells only counted.
+    # 20,000 one-name schemas explained in the terminal and on the page from the sparse final
+    # tableau: within 100 MB of address space, the missing "a" cells only counted; and their
+    # certificate, one listed cell a row, written and checked within the same limit.
     awk 'BEGIN { for (i = 0; i < 20000; i++) printf "N%d\n", i }' >wide.txt
     for mode in "" "--html p.html"; do
       # shellcheck disable=SC2086
@@ -410,6 +414,15 @@ case "$case_name" in
         grep -qF "$want" <<<"$text" || fail "[$mode] lacks [$want]"
       done
     done
+    stdout=$(ulimit -v 100000 && "$exe" --lang en --certificate c.jsonl wide.txt 2>stderr.txt)
+    status=$?
+    stderr=$(cat stderr.txt)
+    [ "$status" = 0 ] || fail "--certificate: status $status, stderr [$stderr]"
+    [ "$(wc -c <c.jsonl)" -lt 1000000 ] || fail "the certificate is $(wc -c <c.jsonl) bytes"
+    stdout=$(ulimit -v 100000 && "$exe" --lang en --check c.jsonl wide.txt 2>stderr.txt)
+    status=$?
+    stderr=$(cat stderr.txt)
+    xexpect 0 "The certificate is valid: not lossless" ""
     ;;
   explain_options_and_standard_output)
     xprep

@@ -110,9 +110,8 @@ const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
   if (golden_db < 20) hiba(`only ${golden_db} golden files found`);
 
   // 20,000 one-name schemas: the chase keeps only their "a" cells and decides them at once, and
-  // the explanation keeps its final tableau sparse, so the text and the page give it with the
-  // missing "a" cells counted; the certificate, a relation of every cell (10 GB), refuses before
-  // anything is built.
+  // the explanation and the certificate keep the final tableau sparse, so the text and the page
+  // give it with the missing "a" cells counted and the certificate lists one cell a row.
   const nagy = Buffer.from(Array.from({ length: 20000 }, (_, i) => `A${i}\n`).join(''));
   if (m.dont(nagy).allapot !== 1) hiba('dont: 20,000 one-name schemas are not decided');
   for (const fv of ['oldal', 'szoveg']) {
@@ -122,7 +121,18 @@ const mas_golden = { crlf: 'attekintes', nincs_sorvege: 'attekintes' };
     }
   }
   const tan = m.tanusitvany(nagy, 'en');
-  if (tan.allapot !== 2 || tan.tartalom.length !== 0) hiba('tanusitvany: the oversized input was not refused');
+  if (tan.allapot !== 1 || tan.tartalom.length === 0 || tan.tartalom.length > 1000000) {
+    hiba(`tanusitvany: 20,000 one-name schemas gave status ${tan.allapot}, ${tan.tartalom.length} bytes`);
+  }
+  // 8,000 schemas of the same 1,000 names and one of their own: every mode but the verdict
+  // chases every row, eight million "a" cells stored densely (1.4 GB), past the module's budget;
+  // the certificate refuses before anything is built.
+  const reszek = [];
+  const kozos = Array.from({ length: 1000 }, (_, j) => `N${j}`).join(',');
+  for (let i = 0; i < 8000; i++) reszek.push(`${kozos},M${i}\n`);
+  const szeles = Buffer.from(reszek.join(''));
+  const tul = m.tanusitvany(szeles, 'en');
+  if (tul.allapot !== 2 || tul.tartalom.length !== 0) hiba('tanusitvany: the oversized input was not refused');
   const utana = m.dont(Buffer.from('A,B\nB,C\nB->C\n'));
   if (utana.allapot !== 0) hiba('after the refusal the module does not answer');
 
