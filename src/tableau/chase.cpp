@@ -77,6 +77,7 @@
 #include <new>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "tableau/csoport_tabla.h"
 #include "tableau/hajsza.h"
@@ -286,7 +287,8 @@ class motor {
         osztalyok_(sorok_, terv.fejlec_oszlopok, k.oszlopok.size(), ritka),
         naplo_(naplo),
         mag_(futasi_kulcs().k1),
-        megall_(megall) {
+        megall_(megall),
+        figyelt_(16, szam_hash{mag_}) {
     a_osztalyok(k);
     if (!kesz_) {
       elo_csoportok();
@@ -296,6 +298,7 @@ class motor {
 
   void hajsza() {
     if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
+    figyelok();
     kezdo_blokkok();
     feldolgoz();
   }
@@ -496,7 +499,8 @@ class motor {
       }
       return true;
     };
-    std::vector<std::uint8_t> elo(terv_.csoportok.size(), 0);
+    std::vector<std::uint8_t>& elo = elo_;
+    elo.assign(terv_.csoportok.size(), 0);
     bool mind = true;
     for (std::size_t g = 0; g < elo.size(); ++g) {
       elo[g] = el(szam32(g)) ? 1 : 0;
@@ -526,17 +530,6 @@ class motor {
                                                            l.kezdet[c + 1] - l.kezdet[c]);
   }
 
-  // How many of row r's left-side classes for group g are a single cell.
-  std::int32_t egyedulik(std::int32_t g, std::int32_t r) {
-    std::int32_t db = 0;
-    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
-      const auto oszlop = static_cast<std::size_t>(c);
-      ++lepesek_;
-      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) ++db;
-    }
-    return db;
-  }
-
   // Groups rows by their signature: the "a" columns whose class is not a single cell and that
   // lie on a left side all of whose columns are such, all that decides at the start which
   // blocks a row is in. Linear in the "a" cells and the left sides.
@@ -554,7 +547,8 @@ class motor {
     while (meret < 2 * sorok_) meret *= 2;
     std::vector<std::int32_t> tabla(meret, -1);
     std::vector<std::uint64_t> hashek;
-    std::vector<std::int32_t> sor_alairasa(sorok_);
+    std::vector<std::int32_t>& sor_alairasa = sor_alairasa_;
+    sor_alairasa.assign(sorok_, 0);
     std::vector<std::int32_t> sor;
     for (std::size_t r = 0; r < sorok_; ++r) {
       sor.clear();
@@ -767,6 +761,146 @@ class motor {
     }
   }
 
+  // The watched cells. A pair (group, row) that does not count yet has a left-side cell that is
+  // a single cell, and waits on one such cell: it is visited only when that cell leaves its
+  // single cell, and then looks, forward along the left side, for the next one. Each live group
+  // of two or more left-side columns has a watched column (`figyelt_oszlop_`): a pair whose
+  // cell there is single at the start waits on it without being stored (`magatol_`, per
+  // column). The other pairs that do not count at the start have their cell there in an "a"
+  // class of two or more: the group's columns then all hold two "a" cells or more, so they are
+  // among the signatures' columns and the row's signature says which cells are single; such a
+  // pair waits, with every row of its signature, on the first column of the left side that the
+  // signature lacks (one watch per (group, signature), found while the signatures meet their
+  // groups). A pair that has moved on waits alone, on its own row's cell.
+  void figyelok() {
+    const std::size_t g_db = terv_.csoportok.size();
+    const std::size_t h = terv_.fejlec_oszlopok;
+    figyelt_oszlop_.assign(g_db, -1);
+    // The watched column: the fewest "a" cells first (none, or one, for a column every pair
+    // waits on), then the fewest groups naming it, so that few groups wait on one column.
+    const auto ar = [&](std::size_t c) { return c < h ? a_meret_[c] : 0; };
+    const auto nevezo = [&](std::size_t c) {
+      return elo_szerint(rovid_, c).size() + elo_szerint(hosszu_, c).size();
+    };
+    std::vector<std::uint32_t> db(terv_.oszlopok + 1, 0);
+    for (std::size_t g = 0; g < g_db; ++g) {
+      const std::span<const std::int32_t> bal = terv_.csoportok[g].bal;
+      if (bal.size() < 2 || (!elo_.empty() && elo_[g] == 0)) continue;
+      auto legjobb = static_cast<std::size_t>(bal.front());
+      for (const std::int32_t c32 : bal) {
+        ++lepesek_;
+        const auto c = static_cast<std::size_t>(c32);
+        if (ar(c) < ar(legjobb) || (ar(c) == ar(legjobb) && nevezo(c) < nevezo(legjobb))) {
+          legjobb = c;
+        }
+      }
+      figyelt_oszlop_[g] = szam32(legjobb);
+      ++db[legjobb + 1];
+    }
+    for (std::size_t c = 0; c < terv_.oszlopok; ++c) db[c + 1] += db[c];
+    magatol_.kezdet = db;
+    magatol_.elemek.assign(db.back(), 0);
+    for (std::size_t g = 0; g < g_db; ++g) {
+      if (figyelt_oszlop_[g] < 0) continue;
+      magatol_.elemek[db[static_cast<std::size_t>(figyelt_oszlop_[g])]++] = szam32(g);
+    }
+    // Per signature, the groups watched in one of its columns whose left side it lacks.
+    std::vector<std::int32_t> jel(h, -1);
+    const std::size_t al_db = al_sor_kezdet_.size() - 1;
+    for (std::size_t a = 0; a < al_db; ++a) {
+      const std::int32_t a32 = szam32(a);
+      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
+        jel[static_cast<std::size_t>(al_oszlopok_[i])] = a32;
+      }
+      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
+        for (const std::int32_t g : magatol(static_cast<std::size_t>(al_oszlopok_[i]))) {
+          const std::span<const std::int32_t> bal =
+              terv_.csoportok[static_cast<std::size_t>(g)].bal;
+          std::size_t p = 0;
+          for (; p < bal.size() && jel[static_cast<std::size_t>(bal[p])] == a32; ++p) ++lepesek_;
+          // The whole left side: its rows count from the start (kezdo_blokkok).
+          if (p < bal.size()) figyel(al_kulcs(bal[p], a32), g, szam32(p), -1);
+        }
+      }
+    }
+  }
+
+  std::span<const std::int32_t> magatol(std::size_t c) const {
+    if (magatol_.kezdet.empty()) return {};
+    return std::span<const std::int32_t>(magatol_.elemek)
+        .subspan(magatol_.kezdet[c], magatol_.kezdet[c + 1] - magatol_.kezdet[c]);
+  }
+
+  // The keys of the watch lists: a row's cell, or a signature's column.
+  static std::uint64_t sor_kulcs(std::int32_t c, std::int32_t r) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) << 33) |
+           static_cast<std::uint32_t>(r);
+  }
+  static std::uint64_t al_kulcs(std::int32_t c, std::int32_t a) {
+    return sor_kulcs(c, a) | (std::uint64_t{1} << 32);
+  }
+
+  // Puts the watch (group g, from left-side position p) on the list of key k: node `hely` when
+  // the watch moves from a row's list it has left, a new node otherwise.
+  void figyel(std::uint64_t k, std::int32_t g, std::int32_t p, std::int32_t hely) {
+    ++lepesek_;
+    if (hely < 0) {
+      hely = szam32(figyelok_.size());
+      figyelok_.push_back({g, p, -1});
+    }
+    auto [it, uj] = figyelt_.try_emplace(k, -1);
+    figyelo& f = figyelok_[static_cast<std::size_t>(hely)];
+    f.csoport = g;
+    f.hely = p;
+    f.kovetkezo = uj ? -1 : it->second;
+    it->second = hely;
+  }
+
+  // Row r's cell in column c has just left its single cell: every pair that waited on it looks
+  // for the next single cell of its left side, from where it stood, and counts when there is
+  // none (a short left side's row goes into the table, a long one's gets a state and its key).
+  void egyedulbol_ki(std::size_t c, std::int32_t r) {
+    const std::int32_t c32 = szam32(c);
+    for (const std::int32_t g : magatol(c)) halad(g, r, 0, -1);
+    if (c < terv_.fejlec_oszlopok) {
+      const auto it = figyelt_.find(al_kulcs(c32, sor_alairasa_[static_cast<std::size_t>(r)]));
+      if (it != figyelt_.end()) {
+        for (std::int32_t i = it->second; i >= 0;) {
+          const figyelo f = figyelok_[static_cast<std::size_t>(i)];
+          halad(f.csoport, r, f.hely, -1);
+          i = f.kovetkezo;
+        }
+      }
+    }
+    const auto it = figyelt_.find(sor_kulcs(c32, r));
+    if (it == figyelt_.end()) return;
+    std::int32_t i = it->second;
+    figyelt_.erase(it);
+    while (i >= 0) {
+      const figyelo f = figyelok_[static_cast<std::size_t>(i)];
+      halad(f.csoport, r, f.hely, i);
+      i = f.kovetkezo;
+    }
+  }
+
+  void halad(std::int32_t g, std::int32_t r, std::int32_t p, std::int32_t hely) {
+    const std::span<const std::int32_t> bal = terv_.csoportok[static_cast<std::size_t>(g)].bal;
+    auto i = static_cast<std::size_t>(p);
+    for (; i < bal.size(); ++i) {
+      ++lepesek_;
+      const auto oszlop = static_cast<std::size_t>(bal[i]);
+      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) break;
+    }
+    if (i < bal.size()) {
+      figyel(sor_kulcs(bal[i], r), g, szam32(i), hely);
+    } else if (bal.size() <= kRovid) {
+      rovid_blokkba(g, r);
+    } else {
+      allapotok_.letrehoz(g, r, r);
+      ujrak_.push_back({g, r, true});
+    }
+  }
+
   void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik, std::int32_t ok) {
     std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
     std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
@@ -796,7 +930,6 @@ class motor {
     // class's rows are all that move; the rows found without a block belong to one found before.
     rovid_vissza_.clear();
     const bool volt_blokk = kisebb_meret > 1;
-    const bool nagyobb_uj = nagyobb_meret == 1;
     if (volt_blokk && !rovidek.empty()) {
       std::int32_t tag = kisebb;
       do {
@@ -811,55 +944,33 @@ class motor {
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);
     }
-    const bool kisebb_egyedul = kisebb_meret == 1;
+    const bool kisebb_egyedul = !volt_blokk;
     const bool nagyobb_egyedul = nagyobb_meret == 1;
     const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
     ujrak_.clear();
     std::int32_t tag = kisebb;
-    if (!csoportok.empty()) do {
+    // A row alone in its class here counts for no group naming the column, so it leads no block:
+    // only the leaders among the smaller class's rows move. A pair with no state is a member of
+    // a block from the start (its whole block moves through its leader) or does not count yet.
+    if (!csoportok.empty() && !kisebb_egyedul) do {
         for (const std::int32_t g : csoportok) {
           ++lepesek_;
-          // A pair still at its default has every left-side class alone: it changes only when
-          // this row's class was alone too.
-          std::int32_t* all = allapotok_.megvan(g, tag);
-          if (all == nullptr) {
-            // No state: a row of a block from the start (all its classes there hold more than
-            // one cell), or one whose classes here have not yet left a single cell. Only the
-            // latter changes, when this class is alone: its count is read now, once.
-            if (!kisebb_egyedul) continue;
-            all = &allapotok_.letrehoz(g, tag, -egyedulik(g, tag));
-          }
-          if (*all == tag) {
+          const std::int32_t* all = allapotok_.megvan(g, tag);
+          if (all != nullptr && *all == tag) {
             // A leader: its block leaves the table and comes back under the new key.
             std::uint64_t& k = allapotok_.kulcs(g, tag);
             tabla_.torol(k, g, [&](std::int32_t l) { return l == tag; });
             k += kulonbseg;
             ujrak_.push_back({g, tag, false});
-          } else if (*all < 0 && kisebb_egyedul && ++*all == 0) {
-            *all = tag;
-            ujrak_.push_back({g, tag, true});
           }
         }
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);
-    if (nagyobb_egyedul) {
-      for (const std::int32_t g : csoportok) {
-        std::int32_t* p = allapotok_.megvan(g, nagyobb);
-        if (p == nullptr) p = &allapotok_.letrehoz(g, nagyobb, -egyedulik(g, nagyobb));
-        std::int32_t& all = *p;
-        if (++all == 0) {
-          all = nagyobb;
-          ujrak_.push_back({g, nagyobb, true});
-        }
-      }
-    }
     egyesit(kisebb, nagyobb, c);
     for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
-    // A row whose class here was alone may count now.
-    for (const std::int32_t g : rovidek) {
-      if (!volt_blokk) rovid_blokkba(g, kisebb);
-      if (nagyobb_uj) rovid_blokkba(g, nagyobb);
-    }
+    // A row whose class here was alone may count now: the pairs that waited on this cell.
+    if (kisebb_egyedul) egyedulbol_ki(c, kisebb);
+    if (nagyobb_egyedul) egyedulbol_ki(c, nagyobb);
     for (const ujra& u : ujrak_) {
       if (u.uj) {
         const std::uint64_t k = kulcs(u.csoport, u.sor);
@@ -882,6 +993,23 @@ class motor {
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
   sor_allapotok allapotok_;
+  struct szam_hash {
+    std::uint64_t mag;
+    std::size_t operator()(std::uint64_t x) const {
+      return static_cast<std::size_t>(kever(x ^ mag));
+    }
+  };
+  struct figyelo {  // a pair's watch: its group, its place on the left side, the list's next
+    std::int32_t csoport;
+    std::int32_t hely;
+    std::int32_t kovetkezo;
+  };
+  std::unordered_map<std::uint64_t, std::int32_t, szam_hash> figyelt_;  // key: its first watch
+  std::vector<figyelo> figyelok_;
+  std::vector<std::int32_t> figyelt_oszlop_;  // per group, its watched column, or -1
+  oszlop_lista magatol_;                      // per column, the groups watched there
+  std::vector<std::uint8_t> elo_;             // per group, whether it may ever apply
+  std::vector<std::int32_t> sor_alairasa_;    // per row, its signature
   oszlop_lista rovid_;   // per column, the live groups of two to kRovid left-side columns
   oszlop_lista hosszu_;  // and of more
   bool szurt_ = false;   // whether they differ from the plan's, which serve when not
