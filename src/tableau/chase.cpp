@@ -77,7 +77,6 @@
 #include <new>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "tableau/csoport_tabla.h"
 #include "tableau/hajsza.h"
@@ -276,6 +275,59 @@ tomor_fejlec tomor_semak(const tomor_bemenet& be) {
   return f;
 }
 
+// The heads of the watch lists, by key: open addressing, at most half full, keyed by the run's
+// key so that no input can crowd one run of slots. A key is never taken out: a row's cell leaves
+// its single cell once, so its list is emptied (-1) and never asked for again.
+class figyelo_tabla {
+ public:
+  explicit figyelo_tabla(std::uint64_t mag) : mag_(mag) {}
+
+  // The head of key k's list, or null.
+  std::int32_t* keres(std::uint64_t k) {
+    if (db_ == 0) return nullptr;
+    for (std::size_t i = hely(k);; i = (i + 1) & (kulcsok_.size() - 1)) {
+      if (kulcsok_[i] == k) return &fejek_[i];
+      if (kulcsok_[i] == kUres) return nullptr;
+    }
+  }
+  // The head of key k's list, -1 when the key is new.
+  std::int32_t& fej(std::uint64_t k) {
+    if (2 * (db_ + 1) > kulcsok_.size()) novel();
+    std::size_t i = hely(k);
+    for (; kulcsok_[i] != kUres; i = (i + 1) & (kulcsok_.size() - 1)) {
+      if (kulcsok_[i] == k) return fejek_[i];
+    }
+    ++db_;
+    kulcsok_[i] = k;
+    fejek_[i] = -1;
+    return fejek_[i];
+  }
+
+ private:
+  static constexpr std::uint64_t kUres = ~std::uint64_t{0};
+  std::size_t hely(std::uint64_t k) const {
+    return static_cast<std::size_t>(kever(k ^ mag_)) & (kulcsok_.size() - 1);
+  }
+  void novel() {
+    std::vector<std::uint64_t> kulcsok = std::move(kulcsok_);
+    std::vector<std::int32_t> fejek = std::move(fejek_);
+    kulcsok_.assign(kulcsok.empty() ? 16 : 2 * kulcsok.size(), kUres);
+    fejek_.assign(kulcsok_.size(), -1);
+    for (std::size_t j = 0; j < kulcsok.size(); ++j) {
+      if (kulcsok[j] == kUres) continue;
+      std::size_t i = hely(kulcsok[j]);
+      while (kulcsok_[i] != kUres) i = (i + 1) & (kulcsok_.size() - 1);
+      kulcsok_[i] = kulcsok[j];
+      fejek_[i] = fejek[j];
+    }
+  }
+
+  std::vector<std::uint64_t> kulcsok_;
+  std::vector<std::int32_t> fejek_;
+  std::size_t db_ = 0;
+  std::uint64_t mag_;
+};
+
 class motor {
  public:
   // With `megall`, the chase stops at the first row that is all "a": the verdict is known, and
@@ -288,7 +340,7 @@ class motor {
         naplo_(naplo),
         mag_(futasi_kulcs().k1),
         megall_(megall),
-        figyelt_(16, szam_hash{mag_}) {
+        figyelt_(mag_) {
     a_osztalyok(k);
     if (!kesz_) {
       elo_csoportok();
@@ -499,13 +551,13 @@ class motor {
       }
       return true;
     };
-    std::vector<std::uint8_t>& elo = elo_;
-    elo.assign(terv_.csoportok.size(), 0);
+    std::vector<std::uint8_t> elo(terv_.csoportok.size(), 0);
     bool mind = true;
     for (std::size_t g = 0; g < elo.size(); ++g) {
       elo[g] = el(szam32(g)) ? 1 : 0;
       if (elo[g] == 0) mind = false;
     }
+    figyelt_oszlopok(valtozik, elo);
     if (mind) return;  // the plan's own lists serve: no copy of a list per column
     szurt_ = true;
     for (int melyik = 0; melyik < 2; ++melyik) {
@@ -530,6 +582,17 @@ class motor {
                                                            l.kezdet[c + 1] - l.kezdet[c]);
   }
 
+  // How many of row r's left-side classes for group g are a single cell.
+  std::int32_t egyedulik(std::int32_t g, std::int32_t r) {
+    std::int32_t db = 0;
+    for (const std::int32_t c : terv_.csoportok.at(static_cast<std::size_t>(g)).bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      ++lepesek_;
+      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) ++db;
+    }
+    return db;
+  }
+
   // Groups rows by their signature: the "a" columns whose class is not a single cell and that
   // lie on a left side all of whose columns are such, all that decides at the start which
   // blocks a row is in. Linear in the "a" cells and the left sides.
@@ -542,6 +605,15 @@ class motor {
       };
       if (cs.bal.size() < 2 || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
       for (const std::int32_t c : cs.bal) kell[static_cast<std::size_t>(c)] = 1;
+    }
+    // A watched group's columns that hold two "a" cells or more: its rows' signatures then say
+    // which of its cells are single at the start.
+    for (std::size_t g = 0; g < figyelt_oszlop_.size(); ++g) {
+      if (figyelt_oszlop_[g] < 0) continue;
+      for (const std::int32_t c : terv_.csoportok[g].bal) {
+        const auto oszlop = static_cast<std::size_t>(c);
+        if (oszlop < terv_.fejlec_oszlopok && a_meret_[oszlop] >= 2) kell[oszlop] = 1;
+      }
     }
     std::size_t meret = 16;
     while (meret < 2 * sorok_) meret *= 2;
@@ -761,43 +833,55 @@ class motor {
     }
   }
 
-  // The watched cells. A pair (group, row) that does not count yet has a left-side cell that is
-  // a single cell, and waits on one such cell: it is visited only when that cell leaves its
-  // single cell, and then looks, forward along the left side, for the next one. Each live group
-  // of two or more left-side columns has a watched column (`figyelt_oszlop_`): a pair whose
-  // cell there is single at the start waits on it without being stored (`magatol_`, per
-  // column). The other pairs that do not count at the start have their cell there in an "a"
-  // class of two or more: the group's columns then all hold two "a" cells or more, so they are
-  // among the signatures' columns and the row's signature says which cells are single; such a
-  // pair waits, with every row of its signature, on the first column of the left side that the
-  // signature lacks (one watch per (group, signature), found while the signatures meet their
-  // groups). A pair that has moved on waits alone, on its own row's cell.
+  // The watched cells. A pair (group, row) that does not count yet has a single cell on the
+  // group's left side; a pair that waits on one such cell is visited only when that cell leaves
+  // its single cell, and then looks forward along the left side for the next one. A short left
+  // side that names a header column on no right side (`figyelt_oszlop_`) is watched: that
+  // column's single cells stay single, so a pair whose cell there is single waits for ever and
+  // is never stored nor visited. The other rows hold "a" there, in a class of two or more; their
+  // signatures hold the group's columns that have two "a" cells or more, so they say which of
+  // their cells are single, and every row of a signature waits on the first column of the left
+  // side that its signature lacks: one watch per (group, signature). A pair that moved on from
+  // there waits alone, on its own row's cell. Other groups are asked whenever a cell of theirs
+  // leaves its single cell, as before: a watch costs more than that ask where every column can
+  // change.
+  void figyelt_oszlopok(const std::vector<std::uint8_t>& valtozik,
+                        const std::vector<std::uint8_t>& elo) {
+    const std::size_t h = terv_.fejlec_oszlopok;
+    for (std::size_t g = 0; g < terv_.csoportok.size(); ++g) {
+      const std::span<const std::int32_t> bal = terv_.csoportok[g].bal;
+      if (bal.size() < 2 || bal.size() > kRovid || elo[g] == 0) continue;
+      std::int32_t legjobb = -1;
+      for (const std::int32_t c32 : bal) {
+        const auto c = static_cast<std::size_t>(c32);
+        if (c >= h || valtozik[c] != 0) continue;
+        if (legjobb < 0 || a_meret_[c] < a_meret_[static_cast<std::size_t>(legjobb)]) legjobb = c32;
+      }
+      if (legjobb < 0) continue;
+      if (figyelt_oszlop_.empty()) figyelt_oszlop_.assign(terv_.csoportok.size(), -1);
+      figyelt_oszlop_[g] = legjobb;
+    }
+  }
+
+  // The watch lists at the start, per (group, signature), and per column the short groups that
+  // are not watched.
   void figyelok() {
+    if (figyelt_oszlop_.empty()) return;
     const std::size_t g_db = terv_.csoportok.size();
     const std::size_t h = terv_.fejlec_oszlopok;
-    figyelt_oszlop_.assign(g_db, -1);
-    // The watched column: the fewest "a" cells first (none, or one, for a column every pair
-    // waits on), then the fewest groups naming it, so that few groups wait on one column.
-    const auto ar = [&](std::size_t c) { return c < h ? a_meret_[c] : 0; };
-    const auto nevezo = [&](std::size_t c) {
-      return elo_szerint(rovid_, c).size() + elo_szerint(hosszu_, c).size();
-    };
-    std::vector<std::uint32_t> db(terv_.oszlopok + 1, 0);
-    for (std::size_t g = 0; g < g_db; ++g) {
-      const std::span<const std::int32_t> bal = terv_.csoportok[g].bal;
-      if (bal.size() < 2 || (!elo_.empty() && elo_[g] == 0)) continue;
-      auto legjobb = static_cast<std::size_t>(bal.front());
-      for (const std::int32_t c32 : bal) {
-        ++lepesek_;
-        const auto c = static_cast<std::size_t>(c32);
-        if (ar(c) < ar(legjobb) || (ar(c) == ar(legjobb) && nevezo(c) < nevezo(legjobb))) {
-          legjobb = c;
-        }
+    varo_ = true;
+    rovid_varo_.kezdet.assign(terv_.oszlopok + 1, 0);
+    for (std::size_t c = 0; c < terv_.oszlopok; ++c) {
+      for (const std::int32_t g : elo_szerint(rovid_, c)) {
+        if (figyelt_oszlop_[static_cast<std::size_t>(g)] < 0) rovid_varo_.elemek.push_back(g);
       }
-      figyelt_oszlop_[g] = szam32(legjobb);
-      ++db[legjobb + 1];
+      rovid_varo_.kezdet[c + 1] = static_cast<std::uint32_t>(rovid_varo_.elemek.size());
     }
-    for (std::size_t c = 0; c < terv_.oszlopok; ++c) db[c + 1] += db[c];
+    std::vector<std::uint32_t> db(h + 1, 0);
+    for (std::size_t g = 0; g < g_db; ++g) {
+      if (figyelt_oszlop_[g] >= 0) ++db[static_cast<std::size_t>(figyelt_oszlop_[g]) + 1];
+    }
+    for (std::size_t c = 0; c < h; ++c) db[c + 1] += db[c];
     magatol_.kezdet = db;
     magatol_.elemek.assign(db.back(), 0);
     for (std::size_t g = 0; g < g_db; ++g) {
@@ -813,11 +897,17 @@ class motor {
         jel[static_cast<std::size_t>(al_oszlopok_[i])] = a32;
       }
       for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
-        for (const std::int32_t g : magatol(static_cast<std::size_t>(al_oszlopok_[i]))) {
+        const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
+        for (std::uint32_t j = magatol_.kezdet[c]; j < magatol_.kezdet[c + 1]; ++j) {
+          const std::int32_t g = magatol_.elemek[j];
           const std::span<const std::int32_t> bal =
               terv_.csoportok[static_cast<std::size_t>(g)].bal;
           std::size_t p = 0;
-          for (; p < bal.size() && jel[static_cast<std::size_t>(bal[p])] == a32; ++p) ++lepesek_;
+          for (; p < bal.size(); ++p) {
+            ++lepesek_;
+            const auto oszlop = static_cast<std::size_t>(bal[p]);
+            if (oszlop >= h || jel[oszlop] != a32) break;
+          }
           // The whole left side: its rows count from the start (kezdo_blokkok).
           if (p < bal.size()) figyel(al_kulcs(bal[p], a32), g, szam32(p), -1);
         }
@@ -825,10 +915,9 @@ class motor {
     }
   }
 
-  std::span<const std::int32_t> magatol(std::size_t c) const {
-    if (magatol_.kezdet.empty()) return {};
-    return std::span<const std::int32_t>(magatol_.elemek)
-        .subspan(magatol_.kezdet[c], magatol_.kezdet[c + 1] - magatol_.kezdet[c]);
+  std::span<const std::int32_t> varo_szerint(std::size_t c) const {
+    return std::span<const std::int32_t>(rovid_varo_.elemek)
+        .subspan(rovid_varo_.kezdet[c], rovid_varo_.kezdet[c + 1] - rovid_varo_.kezdet[c]);
   }
 
   // The keys of the watch lists: a row's cell, or a signature's column.
@@ -848,34 +937,33 @@ class motor {
       hely = szam32(figyelok_.size());
       figyelok_.push_back({g, p, -1});
     }
-    auto [it, uj] = figyelt_.try_emplace(k, -1);
+    std::int32_t& fej = figyelt_.fej(k);
     figyelo& f = figyelok_[static_cast<std::size_t>(hely)];
     f.csoport = g;
     f.hely = p;
-    f.kovetkezo = uj ? -1 : it->second;
-    it->second = hely;
+    f.kovetkezo = fej;
+    fej = hely;
   }
 
   // Row r's cell in column c has just left its single cell: every pair that waited on it looks
-  // for the next single cell of its left side, from where it stood, and counts when there is
-  // none (a short left side's row goes into the table, a long one's gets a state and its key).
+  // for the next single cell of its left side, from where it stood, and goes into the table of
+  // blocks when there is none.
   void egyedulbol_ki(std::size_t c, std::int32_t r) {
+    if (figyelok_.empty()) return;
     const std::int32_t c32 = szam32(c);
-    for (const std::int32_t g : magatol(c)) halad(g, r, 0, -1);
-    if (c < terv_.fejlec_oszlopok) {
-      const auto it = figyelt_.find(al_kulcs(c32, sor_alairasa_[static_cast<std::size_t>(r)]));
-      if (it != figyelt_.end()) {
-        for (std::int32_t i = it->second; i >= 0;) {
-          const figyelo f = figyelok_[static_cast<std::size_t>(i)];
-          halad(f.csoport, r, f.hely, -1);
-          i = f.kovetkezo;
-        }
+    // A signature's watch may stand on an outside column: its rows' cells there start single.
+    if (const std::int32_t* al =
+            figyelt_.keres(al_kulcs(c32, sor_alairasa_[static_cast<std::size_t>(r)]))) {
+      for (std::int32_t i = *al; i >= 0;) {
+        const figyelo f = figyelok_[static_cast<std::size_t>(i)];
+        halad(f.csoport, r, f.hely, -1);
+        i = f.kovetkezo;
       }
     }
-    const auto it = figyelt_.find(sor_kulcs(c32, r));
-    if (it == figyelt_.end()) return;
-    std::int32_t i = it->second;
-    figyelt_.erase(it);
+    std::int32_t* fej = figyelt_.keres(sor_kulcs(c32, r));
+    if (fej == nullptr) return;
+    std::int32_t i = *fej;
+    *fej = -1;
     while (i >= 0) {
       const figyelo f = figyelok_[static_cast<std::size_t>(i)];
       halad(f.csoport, r, f.hely, i);
@@ -883,6 +971,8 @@ class motor {
     }
   }
 
+  // Moves the watch of pair (g, r) forward from left-side position p, past the cells that are
+  // no longer single; the scans of one pair cost its left side once in all.
   void halad(std::int32_t g, std::int32_t r, std::int32_t p, std::int32_t hely) {
     const std::span<const std::int32_t> bal = terv_.csoportok[static_cast<std::size_t>(g)].bal;
     auto i = static_cast<std::size_t>(p);
@@ -893,11 +983,8 @@ class motor {
     }
     if (i < bal.size()) {
       figyel(sor_kulcs(bal[i], r), g, szam32(i), hely);
-    } else if (bal.size() <= kRovid) {
-      rovid_blokkba(g, r);
     } else {
-      allapotok_.letrehoz(g, r, r);
-      ujrak_.push_back({g, r, true});
+      rovid_blokkba(g, r);
     }
   }
 
@@ -930,6 +1017,7 @@ class motor {
     // class's rows are all that move; the rows found without a block belong to one found before.
     rovid_vissza_.clear();
     const bool volt_blokk = kisebb_meret > 1;
+    const bool nagyobb_uj = nagyobb_meret == 1;
     if (volt_blokk && !rovidek.empty()) {
       std::int32_t tag = kisebb;
       do {
@@ -944,33 +1032,58 @@ class motor {
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);
     }
-    const bool kisebb_egyedul = !volt_blokk;
+    const bool kisebb_egyedul = kisebb_meret == 1;
     const bool nagyobb_egyedul = nagyobb_meret == 1;
     const std::uint64_t kulonbseg = tag_hash(c, nagyobb) - tag_hash(c, kisebb);
     ujrak_.clear();
     std::int32_t tag = kisebb;
-    // A row alone in its class here counts for no group naming the column, so it leads no block:
-    // only the leaders among the smaller class's rows move. A pair with no state is a member of
-    // a block from the start (its whole block moves through its leader) or does not count yet.
-    if (!csoportok.empty() && !kisebb_egyedul) do {
+    if (!csoportok.empty()) do {
         for (const std::int32_t g : csoportok) {
           ++lepesek_;
-          const std::int32_t* all = allapotok_.megvan(g, tag);
-          if (all != nullptr && *all == tag) {
+          // A pair still at its default has every left-side class alone: it changes only when
+          // this row's class was alone too.
+          std::int32_t* all = allapotok_.megvan(g, tag);
+          if (all == nullptr) {
+            // No state: a row of a block from the start (all its classes there hold more than
+            // one cell), or one whose classes here have not yet left a single cell. Only the
+            // latter changes, when this class is alone: its count is read now, once.
+            if (!kisebb_egyedul) continue;
+            all = &allapotok_.letrehoz(g, tag, -egyedulik(g, tag));
+          }
+          if (*all == tag) {
             // A leader: its block leaves the table and comes back under the new key.
             std::uint64_t& k = allapotok_.kulcs(g, tag);
             tabla_.torol(k, g, [&](std::int32_t l) { return l == tag; });
             k += kulonbseg;
             ujrak_.push_back({g, tag, false});
+          } else if (*all < 0 && kisebb_egyedul && ++*all == 0) {
+            *all = tag;
+            ujrak_.push_back({g, tag, true});
           }
         }
         tag = osztalyok_.kovetkezo(tag, c);
       } while (tag != kisebb);
+    if (nagyobb_egyedul) {
+      for (const std::int32_t g : csoportok) {
+        std::int32_t* p = allapotok_.megvan(g, nagyobb);
+        if (p == nullptr) p = &allapotok_.letrehoz(g, nagyobb, -egyedulik(g, nagyobb));
+        std::int32_t& all = *p;
+        if (++all == 0) {
+          all = nagyobb;
+          ujrak_.push_back({g, nagyobb, true});
+        }
+      }
+    }
     egyesit(kisebb, nagyobb, c);
     for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
-    // A row whose class here was alone may count now: the pairs that waited on this cell.
-    if (kisebb_egyedul) egyedulbol_ki(c, kisebb);
-    if (nagyobb_egyedul) egyedulbol_ki(c, nagyobb);
+    // A row whose class here was alone may count now: every unwatched group is asked, the
+    // watched ones through the pairs that waited on this cell.
+    for (const std::int32_t g : varo_ ? varo_szerint(c) : rovidek) {
+      if (!volt_blokk) rovid_blokkba(g, kisebb);
+      if (nagyobb_uj) rovid_blokkba(g, nagyobb);
+    }
+    if (!volt_blokk) egyedulbol_ki(c, kisebb);
+    if (nagyobb_uj) egyedulbol_ki(c, nagyobb);
     for (const ujra& u : ujrak_) {
       if (u.uj) {
         const std::uint64_t k = kulcs(u.csoport, u.sor);
@@ -993,23 +1106,18 @@ class motor {
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
   sor_allapotok allapotok_;
-  struct szam_hash {
-    std::uint64_t mag;
-    std::size_t operator()(std::uint64_t x) const {
-      return static_cast<std::size_t>(kever(x ^ mag));
-    }
-  };
   struct figyelo {  // a pair's watch: its group, its place on the left side, the list's next
     std::int32_t csoport;
     std::int32_t hely;
     std::int32_t kovetkezo;
   };
-  std::unordered_map<std::uint64_t, std::int32_t, szam_hash> figyelt_;  // key: its first watch
+  figyelo_tabla figyelt_;  // per key, its list's first watch
   std::vector<figyelo> figyelok_;
-  std::vector<std::int32_t> figyelt_oszlop_;  // per group, its watched column, or -1
-  oszlop_lista magatol_;                      // per column, the groups watched there
-  std::vector<std::uint8_t> elo_;             // per group, whether it may ever apply
-  std::vector<std::int32_t> sor_alairasa_;    // per row, its signature
+  std::vector<std::int32_t> figyelt_oszlop_;  // per group, its watched column, or -1; or empty
+  oszlop_lista magatol_;                      // per header column, the groups watched there
+  oszlop_lista rovid_varo_;  // per column, the live short groups that are not watched
+  bool varo_ = false;        // whether some group is watched, and `rovid_varo_` serves
+  std::vector<std::int32_t> sor_alairasa_;  // per row, its signature
   oszlop_lista rovid_;   // per column, the live groups of two to kRovid left-side columns
   oszlop_lista hosszu_;  // and of more
   bool szurt_ = false;   // whether they differ from the plan's, which serve when not
