@@ -79,6 +79,7 @@
 #include <stdexcept>
 
 #include "tableau/csoport_tabla.h"
+#include "tableau/figyelo_tabla.h"
 #include "tableau/hajsza.h"
 #include "tableau/hajsza_terv.h"
 #include "tableau/nev_index.h"
@@ -275,59 +276,6 @@ tomor_fejlec tomor_semak(const tomor_bemenet& be) {
   return f;
 }
 
-// The heads of the watch lists, by key: open addressing, at most half full, keyed by the run's
-// key so that no input can crowd one run of slots. A key is never taken out: a row's cell leaves
-// its single cell once, so its list is emptied (-1) and never asked for again.
-class figyelo_tabla {
- public:
-  explicit figyelo_tabla(std::uint64_t mag) : mag_(mag) {}
-
-  // The head of key k's list, or null.
-  std::int32_t* keres(std::uint64_t k) {
-    if (db_ == 0) return nullptr;
-    for (std::size_t i = hely(k);; i = (i + 1) & (kulcsok_.size() - 1)) {
-      if (kulcsok_[i] == k) return &fejek_[i];
-      if (kulcsok_[i] == kUres) return nullptr;
-    }
-  }
-  // The head of key k's list, -1 when the key is new.
-  std::int32_t& fej(std::uint64_t k) {
-    if (2 * (db_ + 1) > kulcsok_.size()) novel();
-    std::size_t i = hely(k);
-    for (; kulcsok_[i] != kUres; i = (i + 1) & (kulcsok_.size() - 1)) {
-      if (kulcsok_[i] == k) return fejek_[i];
-    }
-    ++db_;
-    kulcsok_[i] = k;
-    fejek_[i] = -1;
-    return fejek_[i];
-  }
-
- private:
-  static constexpr std::uint64_t kUres = ~std::uint64_t{0};
-  std::size_t hely(std::uint64_t k) const {
-    return static_cast<std::size_t>(kever(k ^ mag_)) & (kulcsok_.size() - 1);
-  }
-  void novel() {
-    std::vector<std::uint64_t> kulcsok = std::move(kulcsok_);
-    std::vector<std::int32_t> fejek = std::move(fejek_);
-    kulcsok_.assign(kulcsok.empty() ? 16 : 2 * kulcsok.size(), kUres);
-    fejek_.assign(kulcsok_.size(), -1);
-    for (std::size_t j = 0; j < kulcsok.size(); ++j) {
-      if (kulcsok[j] == kUres) continue;
-      std::size_t i = hely(kulcsok[j]);
-      while (kulcsok_[i] != kUres) i = (i + 1) & (kulcsok_.size() - 1);
-      kulcsok_[i] = kulcsok[j];
-      fejek_[i] = fejek[j];
-    }
-  }
-
-  std::vector<std::uint64_t> kulcsok_;
-  std::vector<std::int32_t> fejek_;
-  std::size_t db_ = 0;
-  std::uint64_t mag_;
-};
-
 class motor {
  public:
   // With `megall`, the chase stops at the first row that is all "a": the verdict is known, and
@@ -339,8 +287,7 @@ class motor {
         osztalyok_(sorok_, terv.fejlec_oszlopok, k.oszlopok.size(), ritka),
         naplo_(naplo),
         mag_(futasi_kulcs().k1),
-        megall_(megall),
-        figyelt_(mag_) {
+        megall_(megall) {
     a_osztalyok(k);
     if (!kesz_) {
       elo_csoportok();
@@ -397,7 +344,9 @@ class motor {
   // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
   std::uint64_t osszevonasok() const { return osszevonasok_; }
 
-  std::uint64_t lepesek() const { return lepesek_ + tabla_.probak() + allapotok_.probak(); }
+  std::uint64_t lepesek() const {
+    return lepesek_ + tabla_.probak() + allapotok_.probak() + figyelt_.probak();
+  }
 
   // Row by row, each outside column's value: the lowest row of the cell's class, 1-based.
   std::vector<std::int32_t> kulso_ertekek() {
@@ -984,7 +933,7 @@ class motor {
     if (i < bal.size()) {
       figyel(sor_kulcs(bal[i], r), g, szam32(i), hely);
     } else {
-      rovid_blokkba(g, r);
+      rovid_vissza_.emplace_back(g, r);
     }
   }
 
@@ -1075,15 +1024,17 @@ class motor {
       }
     }
     egyesit(kisebb, nagyobb, c);
-    for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
+    // With the blocks that left, the rows of watched groups that count now.
+    if (!volt_blokk) egyedulbol_ki(c, kisebb);
+    if (nagyobb_uj) egyedulbol_ki(c, nagyobb);
+    for (const auto& [g, sor] : rovid_vissza_) rovid_blokkba(g, sor);
     // A row whose class here was alone may count now: every unwatched group is asked, the
     // watched ones through the pairs that waited on this cell.
     for (const std::int32_t g : varo_ ? varo_szerint(c) : rovidek) {
       if (!volt_blokk) rovid_blokkba(g, kisebb);
       if (nagyobb_uj) rovid_blokkba(g, nagyobb);
     }
-    if (!volt_blokk) egyedulbol_ki(c, kisebb);
-    if (nagyobb_uj) egyedulbol_ki(c, nagyobb);
+
     for (const ujra& u : ujrak_) {
       if (u.uj) {
         const std::uint64_t k = kulcs(u.csoport, u.sor);
@@ -1135,7 +1086,8 @@ class motor {
   csoport_tabla tabla_;
   std::vector<teendo> teendok_;
   std::vector<ujra> ujrak_;
-  std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;  // (group, leader)
+  // (group, row): the leaders of the blocks that left, and the rows that came to count
+  std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;
   std::vector<std::int32_t> gyokerek_;
   std::uint64_t lepesek_ = 0;
   std::uint64_t osszevonasok_ = 0;
