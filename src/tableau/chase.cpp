@@ -41,15 +41,17 @@
 // left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
 // (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
 // O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
-// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count), and a block merge
-// costs its group's right side, paid by the merges it makes or by the one equation it finds
-// already true. Each cell gains "a" once. At the start: the signatures' columns times G, and per
-// (group, signature) that counts its group's right side; each row is equated once per right-side
-// column of its signature's groups, every such equation a merge (m) or a cell already stored
-// (n + m). So:
+// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count; a cell leaving its
+// single cell visits a watched group only through the pairs waiting on it, O(|X|) a pair in
+// all), and a block merge costs its group's right side, paid by the merges it makes or by the one
+// equation it finds already true. Each cell gains "a" once. At the start: the signatures' columns
+// times G, and per (group, signature) that counts its group's right side; each row is equated once
+// per right-side column of its signature's groups, every such equation a merge (m) or a cell
+// already stored (n + m). So:
 //   time O((n + m) G log R + s G + h),  memory O(n + m + G + P),
 // s the signatures' columns (at most n, one signature's worth when rows repeat their schema), h
-// the (group, signature) pairs that count times their right sides, P the pairs that got a count.
+// the (group, signature) pairs that count times their right sides, P the pairs that got a count
+// or a watch of their own.
 // The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul), so it costs the
 // distinct schemas. Nothing is rows x columns: an input of one-name schemas costs its names.
 //
@@ -58,15 +60,31 @@
 // a row, and merges do not visit it (elo_csoportok; bench `lhsscand`, N left sides Ui,D beside
 // N rows whose D cells merge, is linear so).
 //
-// What remains is the factor G while merging: a cell that leaves a single cell, or changes class,
-// visits every group naming its column, though few of them can complete (bench `lhsscanw`: N rows
-// whose D cells merge, N left sides Vj,D that can each apply to two rows, N^2 visits; `randfew`).
-// Removing it needs each pair to wait on one cell it lacks (a watched cell), registered without
-// visiting the pair, and at the start per signature rather than per row; not done. And `s G` is
-// rows x left sides again when no two rows share a signature (`lhsscanv`), though with a small
-// constant: one counter per (signature column, group). Equations are never queued: an item names
-// two rows of one block, and each of its columns is merged at once or skipped when already one
-// class.
+// Watched cells. A short left side that names a header column on no right side (its watched
+// column) can complete only for the rows holding "a" there, and only by cells that leave their
+// single cells. Such a group is not asked on every merge: a pair (group, row) that does not count
+// waits on one single cell of its left side and is visited only when that cell leaves its single
+// cell; it then scans forward along the left side for the next single cell (so its scans cost its
+// left side once in all) and goes into the table of blocks when there is none. The pairs whose
+// watched cell is single wait for ever and are never stored; the rows holding "a" there wait per
+// signature (one watch per (group, signature), on the first column of the left side that the
+// signature lacks, found at the start beside the signatures' groups), and a pair that moved on
+// from there waits alone, keyed by its row's cell (figyelo_tabla). So for these groups a cell that
+// leaves a single cell costs the pairs waiting on it, each pair at most |X| visits, and nothing
+// for the pairs that never come near counting (bench `lhsscanw`: N left sides Vj,D beside N rows
+// whose D cells merge, N^2 before, linear now). Adding the watched groups' columns to the
+// signatures keeps "single at the start" readable from them.
+//
+// What remains is the factor G for the other groups: a cell that leaves a single cell visits
+// every unwatched group naming its column, and a cell that changes class every group naming it,
+// though few of them can complete (`randfew`: 30 columns, all on right sides, so no group is
+// watched). Watching there too was tried: where every column can change, each pair's first visit
+// stores a watch that costs more than the ask it saves, twice the instructions on `randfew` and a
+// tenth more on `random`, so the ask stays. A class change of a row that already counts still
+// visits every group naming the column. And `s G` is rows x left sides again when no two rows
+// share a signature (`lhsscanv`), though with a small constant: one counter per (signature
+// column, group). Equations are never queued: an item names two rows of one block, and each of
+// its columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
