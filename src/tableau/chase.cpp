@@ -41,15 +41,17 @@
 // left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
 // (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
 // O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
-// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count), and a block merge
-// costs its group's right side, paid by the merges it makes or by the one equation it finds
-// already true. Each cell gains "a" once. At the start: the signatures' columns times G, and per
-// (group, signature) that counts its group's right side; each row is equated once per right-side
-// column of its signature's groups, every such equation a merge (m) or a cell already stored
-// (n + m). So:
+// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count; a cell leaving its
+// single cell visits a watched group only through the pairs waiting on it, O(|X|) a pair in
+// all), and a block merge costs its group's right side, paid by the merges it makes or by the one
+// equation it finds already true. Each cell gains "a" once. At the start: the signatures' columns
+// times G, and per (group, signature) that counts its group's right side; each row is equated once
+// per right-side column of its signature's groups, every such equation a merge (m) or a cell
+// already stored (n + m). So:
 //   time O((n + m) G log R + s G + h),  memory O(n + m + G + P),
 // s the signatures' columns (at most n, one signature's worth when rows repeat their schema), h
-// the (group, signature) pairs that count times their right sides, P the pairs that got a count.
+// the (group, signature) pairs that count times their right sides, P the pairs that got a count
+// or a watch of their own.
 // The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul), so it costs the
 // distinct schemas. Nothing is rows x columns: an input of one-name schemas costs its names.
 //
@@ -58,15 +60,31 @@
 // a row, and merges do not visit it (elo_csoportok; bench `lhsscand`, N left sides Ui,D beside
 // N rows whose D cells merge, is linear so).
 //
-// What remains is the factor G while merging: a cell that leaves a single cell, or changes class,
-// visits every group naming its column, though few of them can complete (bench `lhsscanw`: N rows
-// whose D cells merge, N left sides Vj,D that can each apply to two rows, N^2 visits; `randfew`).
-// Removing it needs each pair to wait on one cell it lacks (a watched cell), registered without
-// visiting the pair, and at the start per signature rather than per row; not done. And `s G` is
-// rows x left sides again when no two rows share a signature (`lhsscanv`), though with a small
-// constant: one counter per (signature column, group). Equations are never queued: an item names
-// two rows of one block, and each of its columns is merged at once or skipped when already one
-// class.
+// Watched cells. A short left side that names a header column on no right side (its watched
+// column) can complete only for the rows holding "a" there, and only by cells that leave their
+// single cells. Such a group is not asked on every merge: a pair (group, row) that does not count
+// waits on one single cell of its left side and is visited only when that cell leaves its single
+// cell; it then scans forward along the left side for the next single cell (so its scans cost its
+// left side once in all) and goes into the table of blocks when there is none. The pairs whose
+// watched cell is single wait for ever and are never stored; the rows holding "a" there wait per
+// signature (one watch per (group, signature), on the first column of the left side that the
+// signature lacks, found at the start beside the signatures' groups), and a pair that moved on
+// from there waits alone, keyed by its row's cell (figyelo_tabla). So for these groups a cell that
+// leaves a single cell costs the pairs waiting on it, each pair at most |X| visits, and nothing
+// for the pairs that never come near counting (bench `lhsscanw`: N left sides Vj,D beside N rows
+// whose D cells merge, N^2 before, linear now). Adding the watched groups' columns to the
+// signatures keeps "single at the start" readable from them.
+//
+// What remains is the factor G for the other groups: a cell that leaves a single cell visits
+// every unwatched group naming its column, and a cell that changes class every group naming it,
+// though few of them can complete (`randfew`: 30 columns, all on right sides, so no group is
+// watched). Watching there too was tried: where every column can change, each pair's first visit
+// stores a watch that costs more than the ask it saves, twice the instructions on `randfew` and a
+// tenth more on `random`, so the ask stays. A class change of a row that already counts still
+// visits every group naming the column. And `s G` is rows x left sides again when no two rows
+// share a signature (`lhsscanv`), though with a small constant: one counter per (signature
+// column, group). Equations are never queued: an item names two rows of one block, and each of
+// its columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
@@ -79,6 +97,7 @@
 #include <stdexcept>
 
 #include "tableau/csoport_tabla.h"
+#include "tableau/figyelo_tabla.h"
 #include "tableau/hajsza.h"
 #include "tableau/hajsza_terv.h"
 #include "tableau/nev_index.h"
@@ -296,6 +315,7 @@ class motor {
 
   void hajsza() {
     if (sorok_ < 2 || kesz_) return;  // no pair of rows, or the verdict known at the start
+    figyelok();
     kezdo_blokkok();
     feldolgoz();
   }
@@ -342,7 +362,9 @@ class motor {
   // Elementary steps so far: left-side reads, key updates, right-side equations, table probes.
   std::uint64_t osszevonasok() const { return osszevonasok_; }
 
-  std::uint64_t lepesek() const { return lepesek_ + tabla_.probak() + allapotok_.probak(); }
+  std::uint64_t lepesek() const {
+    return lepesek_ + tabla_.probak() + allapotok_.probak() + figyelt_.probak();
+  }
 
   // Row by row, each outside column's value: the lowest row of the cell's class, 1-based.
   std::vector<std::int32_t> kulso_ertekek() {
@@ -502,6 +524,7 @@ class motor {
       elo[g] = el(szam32(g)) ? 1 : 0;
       if (elo[g] == 0) mind = false;
     }
+    figyelt_oszlopok(valtozik, elo);
     if (mind) return;  // the plan's own lists serve: no copy of a list per column
     szurt_ = true;
     for (int melyik = 0; melyik < 2; ++melyik) {
@@ -550,11 +573,21 @@ class motor {
       if (cs.bal.size() < 2 || !std::all_of(cs.bal.begin(), cs.bal.end(), el)) continue;
       for (const std::int32_t c : cs.bal) kell[static_cast<std::size_t>(c)] = 1;
     }
+    // A watched group's columns that hold two "a" cells or more: its rows' signatures then say
+    // which of its cells are single at the start.
+    for (std::size_t g = 0; g < figyelt_oszlop_.size(); ++g) {
+      if (figyelt_oszlop_[g] < 0) continue;
+      for (const std::int32_t c : terv_.csoportok[g].bal) {
+        const auto oszlop = static_cast<std::size_t>(c);
+        if (oszlop < terv_.fejlec_oszlopok && a_meret_[oszlop] >= 2) kell[oszlop] = 1;
+      }
+    }
     std::size_t meret = 16;
     while (meret < 2 * sorok_) meret *= 2;
     std::vector<std::int32_t> tabla(meret, -1);
     std::vector<std::uint64_t> hashek;
-    std::vector<std::int32_t> sor_alairasa(sorok_);
+    std::vector<std::int32_t>& sor_alairasa = sor_alairasa_;
+    sor_alairasa.assign(sorok_, 0);
     std::vector<std::int32_t> sor;
     for (std::size_t r = 0; r < sorok_; ++r) {
       sor.clear();
@@ -767,6 +800,161 @@ class motor {
     }
   }
 
+  // The watched cells. A pair (group, row) that does not count yet has a single cell on the
+  // group's left side; a pair that waits on one such cell is visited only when that cell leaves
+  // its single cell, and then looks forward along the left side for the next one. A short left
+  // side that names a header column on no right side (`figyelt_oszlop_`) is watched: that
+  // column's single cells stay single, so a pair whose cell there is single waits for ever and
+  // is never stored nor visited. The other rows hold "a" there, in a class of two or more; their
+  // signatures hold the group's columns that have two "a" cells or more, so they say which of
+  // their cells are single, and every row of a signature waits on the first column of the left
+  // side that its signature lacks: one watch per (group, signature). A pair that moved on from
+  // there waits alone, on its own row's cell. Other groups are asked whenever a cell of theirs
+  // leaves its single cell, as before: a watch costs more than that ask where every column can
+  // change.
+  void figyelt_oszlopok(const std::vector<std::uint8_t>& valtozik,
+                        const std::vector<std::uint8_t>& elo) {
+    const std::size_t h = terv_.fejlec_oszlopok;
+    for (std::size_t g = 0; g < terv_.csoportok.size(); ++g) {
+      const std::span<const std::int32_t> bal = terv_.csoportok[g].bal;
+      if (bal.size() < 2 || bal.size() > kRovid || elo[g] == 0) continue;
+      std::int32_t legjobb = -1;
+      for (const std::int32_t c32 : bal) {
+        const auto c = static_cast<std::size_t>(c32);
+        if (c >= h || valtozik[c] != 0) continue;
+        if (legjobb < 0 || a_meret_[c] < a_meret_[static_cast<std::size_t>(legjobb)]) legjobb = c32;
+      }
+      if (legjobb < 0) continue;
+      if (figyelt_oszlop_.empty()) figyelt_oszlop_.assign(terv_.csoportok.size(), -1);
+      figyelt_oszlop_[g] = legjobb;
+    }
+  }
+
+  // The watch lists at the start, per (group, signature), and per column the short groups that
+  // are not watched.
+  void figyelok() {
+    if (figyelt_oszlop_.empty()) return;
+    const std::size_t g_db = terv_.csoportok.size();
+    const std::size_t h = terv_.fejlec_oszlopok;
+    varo_ = true;
+    rovid_varo_.kezdet.assign(terv_.oszlopok + 1, 0);
+    for (std::size_t c = 0; c < terv_.oszlopok; ++c) {
+      for (const std::int32_t g : elo_szerint(rovid_, c)) {
+        if (figyelt_oszlop_[static_cast<std::size_t>(g)] < 0) rovid_varo_.elemek.push_back(g);
+      }
+      rovid_varo_.kezdet[c + 1] = static_cast<std::uint32_t>(rovid_varo_.elemek.size());
+    }
+    std::vector<std::uint32_t> db(h + 1, 0);
+    for (std::size_t g = 0; g < g_db; ++g) {
+      if (figyelt_oszlop_[g] >= 0) ++db[static_cast<std::size_t>(figyelt_oszlop_[g]) + 1];
+    }
+    for (std::size_t c = 0; c < h; ++c) db[c + 1] += db[c];
+    magatol_.kezdet = db;
+    magatol_.elemek.assign(db.back(), 0);
+    for (std::size_t g = 0; g < g_db; ++g) {
+      if (figyelt_oszlop_[g] < 0) continue;
+      magatol_.elemek[db[static_cast<std::size_t>(figyelt_oszlop_[g])]++] = szam32(g);
+    }
+    // Per signature, the groups watched in one of its columns whose left side it lacks.
+    std::vector<std::int32_t> jel(h, -1);
+    const std::size_t al_db = al_sor_kezdet_.size() - 1;
+    for (std::size_t a = 0; a < al_db; ++a) {
+      const std::int32_t a32 = szam32(a);
+      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
+        jel[static_cast<std::size_t>(al_oszlopok_[i])] = a32;
+      }
+      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
+        const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
+        for (std::uint32_t j = magatol_.kezdet[c]; j < magatol_.kezdet[c + 1]; ++j) {
+          const std::int32_t g = magatol_.elemek[j];
+          const std::span<const std::int32_t> bal =
+              terv_.csoportok[static_cast<std::size_t>(g)].bal;
+          std::size_t p = 0;
+          for (; p < bal.size(); ++p) {
+            ++lepesek_;
+            const auto oszlop = static_cast<std::size_t>(bal[p]);
+            if (oszlop >= h || jel[oszlop] != a32) break;
+          }
+          // The whole left side: its rows count from the start (kezdo_blokkok).
+          if (p < bal.size()) figyel(al_kulcs(bal[p], a32), g, szam32(p), -1);
+        }
+      }
+    }
+  }
+
+  std::span<const std::int32_t> varo_szerint(std::size_t c) const {
+    return std::span<const std::int32_t>(rovid_varo_.elemek)
+        .subspan(rovid_varo_.kezdet[c], rovid_varo_.kezdet[c + 1] - rovid_varo_.kezdet[c]);
+  }
+
+  // The keys of the watch lists: a row's cell, or a signature's column.
+  static std::uint64_t sor_kulcs(std::int32_t c, std::int32_t r) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) << 33) |
+           static_cast<std::uint32_t>(r);
+  }
+  static std::uint64_t al_kulcs(std::int32_t c, std::int32_t a) {
+    return sor_kulcs(c, a) | (std::uint64_t{1} << 32);
+  }
+
+  // Puts the watch (group g, from left-side position p) on the list of key k: node `hely` when
+  // the watch moves from a row's list it has left, a new node otherwise.
+  void figyel(std::uint64_t k, std::int32_t g, std::int32_t p, std::int32_t hely) {
+    ++lepesek_;
+    if (hely < 0) {
+      hely = szam32(figyelok_.size());
+      figyelok_.push_back({g, p, -1});
+    }
+    std::int32_t& fej = figyelt_.fej(k);
+    figyelo& f = figyelok_[static_cast<std::size_t>(hely)];
+    f.csoport = g;
+    f.hely = p;
+    f.kovetkezo = fej;
+    fej = hely;
+  }
+
+  // Row r's cell in column c has just left its single cell: every pair that waited on it looks
+  // for the next single cell of its left side, from where it stood, and goes into the table of
+  // blocks when there is none.
+  void egyedulbol_ki(std::size_t c, std::int32_t r) {
+    if (figyelok_.empty()) return;
+    const std::int32_t c32 = szam32(c);
+    // A signature's watch may stand on an outside column: its rows' cells there start single.
+    if (const std::int32_t* al =
+            figyelt_.keres(al_kulcs(c32, sor_alairasa_[static_cast<std::size_t>(r)]))) {
+      for (std::int32_t i = *al; i >= 0;) {
+        const figyelo f = figyelok_[static_cast<std::size_t>(i)];
+        halad(f.csoport, r, f.hely, -1);
+        i = f.kovetkezo;
+      }
+    }
+    std::int32_t* fej = figyelt_.keres(sor_kulcs(c32, r));
+    if (fej == nullptr) return;
+    std::int32_t i = *fej;
+    *fej = -1;
+    while (i >= 0) {
+      const figyelo f = figyelok_[static_cast<std::size_t>(i)];
+      halad(f.csoport, r, f.hely, i);
+      i = f.kovetkezo;
+    }
+  }
+
+  // Moves the watch of pair (g, r) forward from left-side position p, past the cells that are
+  // no longer single; the scans of one pair cost its left side once in all.
+  void halad(std::int32_t g, std::int32_t r, std::int32_t p, std::int32_t hely) {
+    const std::span<const std::int32_t> bal = terv_.csoportok[static_cast<std::size_t>(g)].bal;
+    auto i = static_cast<std::size_t>(p);
+    for (; i < bal.size(); ++i) {
+      ++lepesek_;
+      const auto oszlop = static_cast<std::size_t>(bal[i]);
+      if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) break;
+    }
+    if (i < bal.size()) {
+      figyel(sor_kulcs(bal[i], r), g, szam32(i), hely);
+    } else {
+      rovid_vissza_.emplace_back(g, r);
+    }
+  }
+
   void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik, std::int32_t ok) {
     std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
     std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
@@ -854,12 +1042,17 @@ class motor {
       }
     }
     egyesit(kisebb, nagyobb, c);
-    for (const auto& [g, vezeto] : rovid_vissza_) rovid_blokkba(g, vezeto);
-    // A row whose class here was alone may count now.
-    for (const std::int32_t g : rovidek) {
+    // With the blocks that left, the rows of watched groups that count now.
+    if (!volt_blokk) egyedulbol_ki(c, kisebb);
+    if (nagyobb_uj) egyedulbol_ki(c, nagyobb);
+    for (const auto& [g, sor] : rovid_vissza_) rovid_blokkba(g, sor);
+    // A row whose class here was alone may count now: every unwatched group is asked, the
+    // watched ones through the pairs that waited on this cell.
+    for (const std::int32_t g : varo_ ? varo_szerint(c) : rovidek) {
       if (!volt_blokk) rovid_blokkba(g, kisebb);
       if (nagyobb_uj) rovid_blokkba(g, nagyobb);
     }
+
     for (const ujra& u : ujrak_) {
       if (u.uj) {
         const std::uint64_t k = kulcs(u.csoport, u.sor);
@@ -882,6 +1075,18 @@ class motor {
   // leader of the block it joined (kept as it was); < 0, minus the number of its left-side
   // classes that are alone. With the key of the block that a leader leads.
   sor_allapotok allapotok_;
+  struct figyelo {  // a pair's watch: its group, its place on the left side, the list's next
+    std::int32_t csoport;
+    std::int32_t hely;
+    std::int32_t kovetkezo;
+  };
+  figyelo_tabla figyelt_;  // per key, its list's first watch
+  std::vector<figyelo> figyelok_;
+  std::vector<std::int32_t> figyelt_oszlop_;  // per group, its watched column, or -1; or empty
+  oszlop_lista magatol_;                      // per header column, the groups watched there
+  oszlop_lista rovid_varo_;  // per column, the live short groups that are not watched
+  bool varo_ = false;        // whether some group is watched, and `rovid_varo_` serves
+  std::vector<std::int32_t> sor_alairasa_;  // per row, its signature
   oszlop_lista rovid_;   // per column, the live groups of two to kRovid left-side columns
   oszlop_lista hosszu_;  // and of more
   bool szurt_ = false;   // whether they differ from the plan's, which serve when not
@@ -899,7 +1104,8 @@ class motor {
   csoport_tabla tabla_;
   std::vector<teendo> teendok_;
   std::vector<ujra> ujrak_;
-  std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;  // (group, leader)
+  // (group, row): the leaders of the blocks that left, and the rows that came to count
+  std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;
   std::vector<std::int32_t> gyokerek_;
   std::uint64_t lepesek_ = 0;
   std::uint64_t osszevonasok_ = 0;

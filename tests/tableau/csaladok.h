@@ -206,6 +206,8 @@ inline bemenet csalad(std::uint64_t mag) {
       break;
     case 9:
       be = lhsscan_parok(szam(1, 10), szam(5, 6));
+      // With C->D every row's D cell leaves its single cell beside the watched left sides Vj,D.
+      if (gen() % 2 == 0) be.fuggosegek.push_back({{"C"}, {"D"}});
       break;
     default:
       be = lanc(szam(20, 60));
