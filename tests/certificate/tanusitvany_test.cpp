@@ -116,7 +116,10 @@ TEST(Tanusitvany, RandomStepsMatchDenseReplay) {
       ++sor;
     }
     const std::string vege = "{\"all_a_row\":" + std::to_string(r_db) + "}\n" + megorzes;
-    std::istringstream jo(fej + "\n" + lepesek + vege);
+    std::string eleje = fej;
+    eleje += '\n';
+    eleje += lepesek;
+    std::istringstream jo(eleje + vege);
     const tanusitvany_ellenorzes e = tanusitvany_ellenoriz(be, jo);
     ASSERT_EQ(e.hiba, tanusitvany_hiba::nincs) << "seed " << mag << ", line " << e.sor;
     const std::size_t d = g.szam(0, k.fuggosegek.size() - 1);
@@ -124,7 +127,8 @@ TEST(Tanusitvany, RandomStepsMatchDenseReplay) {
     const std::size_t j = g.szam(0, r_db - 1);
     const std::size_t c = g.szam(0, c_db - 1);
     if (ervenyes(d, i, j, c)) continue;
-    std::istringstream rossz(fej + "\n" + lepesek + lepes(d, i, j, c) + vege);
+    eleje += lepes(d, i, j, c);
+    std::istringstream rossz(eleje + vege);
     const tanusitvany_ellenorzes h = tanusitvany_ellenoriz(be, rossz);
     ASSERT_NE(h.hiba, tanusitvany_hiba::nincs) << "seed " << mag;
     ASSERT_EQ(h.sor, sor + 1) << "seed " << mag;
