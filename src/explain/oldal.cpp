@@ -8,6 +8,7 @@
 
 #include "explain/hatar_szovegek.h"
 #include "explain/magyarazat.h"
+#include "explain/szovegek.h"
 #include "explain/tervezes_szoveg.h"
 
 namespace lossless {
@@ -304,25 +305,9 @@ class lap {
   void megorzes_resz() {
     std::vector<std::string> nevek;
     const std::vector<std::string> sorok = megorzes_sorai(
-        m_, ny_,
-        [&](std::size_t c) {
-          nevek.push_back(nev(c));
-          return "\x01" + std::to_string(nevek.size() - 1) + "\x02";
-        },
-        [&](std::size_t d) {
-          nevek.push_back(fuggoseg(d));
-          return "\x01" + std::to_string(nevek.size() - 1) + "\x02";
-        });
-    const auto kitolt = [&](const std::string& s) {
-      std::string ki = esc(s);
-      for (std::size_t i = ki.find('\x01'); i != std::string::npos; i = ki.find('\x01', i)) {
-        const std::size_t j = ki.find('\x02', i);
-        const std::string& mire = nevek.at(std::stoul(ki.substr(i + 1, j - i - 1)));
-        ki.replace(i, j - i + 1, mire);
-        i += mire.size();
-      }
-      return ki;
-    };
+        m_, ny_, [&](std::size_t c) { return jelolo(nevek, nev(c)); },
+        [&](std::size_t d) { return jelolo(nevek, fuggoseg(d)); });
+    const auto kitolt = [&](const std::string& s) { return jelolok_kitolt(esc(s), nevek); };
     ki_ += "<section id=\"megorzes\">\n<h2>" + kitolt(sorok.front()) + "</h2>\n<ol>\n";
     for (std::size_t i = 1; i + 1 < sorok.size(); ++i) {
       std::string s = sorok.at(i);

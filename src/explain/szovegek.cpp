@@ -162,6 +162,24 @@ std::string sablon_kitolt(std::string_view minta, const std::vector<std::string>
   return ki;
 }
 
+std::string jelolo(std::vector<std::string>& nevek, std::string markup) {
+  nevek.push_back(std::move(markup));
+  std::string jel(1, '\x01');
+  jel += std::to_string(nevek.size() - 1);
+  jel += '\x02';
+  return jel;
+}
+
+std::string jelolok_kitolt(std::string ki, const std::vector<std::string>& nevek) {
+  for (std::size_t i = ki.find('\x01'); i != std::string::npos; i = ki.find('\x01', i)) {
+    const std::size_t j = ki.find('\x02', i);
+    const std::string& mire = nevek.at(std::stoul(ki.substr(i + 1, j - i - 1)));
+    ki.replace(i, j - i + 1, mire);
+    i += mire.size();
+  }
+  return ki;
+}
+
 std::string szoveget(nyelv ny, szoveg sz, std::string_view a1, std::string_view a2) {
   const par& p = bejegyzes(sz);
   return kitolt(ny == nyelv::hu ? p.hu : p.en, a1, a2);

@@ -99,6 +99,12 @@ enum class szoveg {
 // of texts fills its templates with this.
 std::string sablon_kitolt(std::string_view minta, const std::vector<std::string>& arg);
 
+// Names in a sentence that is escaped whole for a page: `jelolo` keeps a name's markup in
+// `nevek` and returns the marker that stands for it; `jelolok_kitolt` puts the markup back into
+// the escaped sentence, so that the sentence is escaped once and each name once.
+std::string jelolo(std::vector<std::string>& nevek, std::string markup);
+std::string jelolok_kitolt(std::string ki, const std::vector<std::string>& nevek);
+
 // The text with {1}, {2}, ... replaced by the arguments.
 std::string szoveget(nyelv ny, szoveg sz, std::string_view a1 = {}, std::string_view a2 = {});
 std::string szoveget(nyelv ny, szoveg sz, const std::vector<std::string>& arg);

@@ -347,24 +347,13 @@ std::string tervezes_html(const magyarazat& m, nyelv ny,
                           const std::function<std::string(const std::string&)>& esc) {
   std::vector<std::string> nevek;
   const auto hely = [&](const std::string& s) {
-    nevek.push_back("<bdi>" + esc(s) + "</bdi>");  // isolated, as every name on the page
-    std::string jel(1, '\x01');
-    jel += std::to_string(nevek.size() - 1);
-    jel += '\x02';
-    return jel;
+    return jelolo(nevek, "<bdi>" + esc(s) + "</bdi>");  // isolated, as every name on the page
   };
   const std::vector<std::string> sorok = tervezes_sorai(
       m, ny, [&](std::size_t c) { return hely(nev_kiir(m.oszlopok.at(c))); },
       [&](std::size_t d) { return hely(nev_kiir(fuggoseg_kiir(m.be.fuggosegek.at(d)))); });
   const auto kitolt_html = [&](const std::string& s) {
-    std::string ki = esc(s.substr(std::min(s.size(), s.find_first_not_of(' '))));
-    for (std::size_t i = ki.find('\x01'); i != std::string::npos; i = ki.find('\x01', i)) {
-      const std::size_t j = ki.find('\x02', i);
-      const std::string& mire = nevek.at(std::stoul(ki.substr(i + 1, j - i - 1)));
-      ki.replace(i, j - i + 1, mire);
-      i += mire.size();
-    }
-    return ki;
+    return jelolok_kitolt(esc(s.substr(std::min(s.size(), s.find_first_not_of(' ')))), nevek);
   };
   std::string ki = "<section id=\"tervezes\">\n<h2>" + kitolt_html(sorok.front()) + "</h2>\n<ul>\n";
   for (std::size_t i = 1; i < sorok.size(); ++i)

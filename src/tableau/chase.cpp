@@ -1132,6 +1132,16 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
   return b;
 }
 
+// What every chase reports: its columns, steps, merges and all-"a" row.
+hajsza_eredmeny szamlalok(const motor& m, const hajsza_terv& terv) {
+  hajsza_eredmeny e;
+  e.oszlopok = terv.oszlopok;
+  e.lepesek = m.lepesek();
+  e.osszevonasok = m.osszevonasok();
+  e.mind_a_sor = m.mind_a_sor();
+  return e;
+}
+
 }  // namespace
 
 hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
@@ -1140,11 +1150,7 @@ hajsza_eredmeny hajszol(const std::vector<fuggoseg>& fuggosegek,
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
   motor m(terv, tablazatbol(t, fejlec.size()), naplo, false, ritka);
   m.hajsza();
-  hajsza_eredmeny e;
-  e.oszlopok = terv.oszlopok;
-  e.lepesek = m.lepesek();
-  e.osszevonasok = m.osszevonasok();
-  e.mind_a_sor = m.mind_a_sor();
+  hajsza_eredmeny e = szamlalok(m, terv);
   if (kulso_ertekek) e.kulso_ertekek = m.kulso_ertekek();
   m.kiir(t);
   e.vegso = std::move(t);
@@ -1158,11 +1164,7 @@ hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
   const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
   motor m(terv, semakbol(semak, fejlec), naplo, megall, ritka);
   m.hajsza();
-  hajsza_eredmeny e;
-  e.oszlopok = terv.oszlopok;
-  e.lepesek = m.lepesek();
-  e.osszevonasok = m.osszevonasok();
-  e.mind_a_sor = m.mind_a_sor();
+  hajsza_eredmeny e = szamlalok(m, terv);
   if (vegso_kell) e.ritka_vegso = m.ritka_vegso();
   return e;
 }
