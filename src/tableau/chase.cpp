@@ -41,7 +41,8 @@
 // left. A cell is stored when it holds "a" at the start (n at most) or when a merge touches it
 // (two a merge), so O(n + m) cells. Every merge relinks the smaller class, so a cell moves
 // O(log R) times; each move costs one step per group naming its column on the left (O(1) for a
-// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count; a cell leaving its
+// long X, O(kRovid) for a short one, O(|X|) once per pair that gets a count; the short groups
+// are at most k^3 lookups instead, for a row with k columns of more than one; a cell leaving its
 // single cell visits a watched group only through the pairs waiting on it, O(|X|) a pair in
 // all), and a block merge costs its group's right side, paid by the merges it makes or by the one
 // equation it finds already true. Each cell gains "a" once. At the start: the signatures' columns
@@ -75,21 +76,33 @@
 // whose D cells merge, N^2 before, linear now). Adding the watched groups' columns to the
 // signatures keeps "single at the start" readable from them.
 //
-// What remains is the factor G for the other groups: a cell that leaves a single cell visits
-// every unwatched group naming its column, and a cell that changes class every group naming it,
-// though few of them can complete (`randfew`: 30 columns, all on right sides, so no group is
-// watched). Watching there too was tried: where every column can change, each pair's first visit
-// stores a watch that costs more than the ask it saves, twice the instructions on `randfew` and a
-// tenth more on `random`, so the ask stays. A class change of a row that already counts still
-// visits every group naming the column. And `s G` is rows x left sides again when no two rows
-// share a signature (`lhsscanv`), though with a small constant: one counter per (signature
-// column, group). Equations are never queued: an item names two rows of one block, and each of
-// its columns is merged at once or skipped when already one class.
+// Short left sides found by their columns. Many left sides over few columns (`randfew`: 30
+// columns, 32,000 left sides) put thousands of groups on each column's list, while a row counts
+// only for those whose columns all hold cells of more than one in it. Each row keeps a list of
+// such columns (those some short group names, added as its cells leave their single cells), and
+// the short groups sit in a table keyed by their columns. A row with k such columns has at most
+// k + k(k-1)/2 + k(k-1)(k-2)/6 short left sides through a given one, so a cell that leaves its
+// single cell, and a row whose block moves, look those up instead of walking the column's list
+// whenever that is fewer; the groups found are taken in the list's order, so the steps and the
+// log are what the walk would give. Where no column names at least kHosszuLista short groups,
+// neither the table nor the lists are kept.
+//
+// What remains is the factor G where rows hold many such columns: the walk is then the cheaper
+// of the two, and a cell that changes class visits every group that counts for its row, the
+// congruence closure's own cost over rows x counting left sides (`randfew` chased to its end,
+// for a certificate of a lossy input, holds 18 of its 30 columns in the average row it asks
+// about). Watching every group was tried: where every column can change, each pair's first visit
+// stores a watch that costs more than the ask it saves, twice the instructions on `randfew` and
+// a tenth more on `random`. And `s G` is rows x left sides again when no two rows share a
+// signature (`lhsscanv`), though with a small constant: one counter per (signature column,
+// group). Equations are never queued: an item names two rows of one block, and each of its
+// columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
 // "b" cell is the one made for the lowest row of its class.
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -309,6 +322,7 @@ class motor {
     a_osztalyok(k);
     if (!kesz_) {
       elo_csoportok();
+      nem_egyedul_kezd(k);
       alairasok(k);
     }
   }
@@ -321,7 +335,7 @@ class motor {
   }
 
   // Works the queue off: each item's merges and the items they bring, depth first.
-  void feldolgoz() {
+  [[gnu::flatten]] void feldolgoz() {
     while (!teendok_.empty() && !kesz_) {
       const teendo t = teendok_.back();
       teendok_.pop_back();
@@ -525,6 +539,7 @@ class motor {
       if (elo[g] == 0) mind = false;
     }
     figyelt_oszlopok(valtozik, elo);
+    rovid_index_epit(elo);
     if (mind) return;  // the plan's own lists serve: no copy of a list per column
     szurt_ = true;
     for (int melyik = 0; melyik < 2; ++melyik) {
@@ -955,7 +970,165 @@ class motor {
     }
   }
 
-  void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik, std::int32_t ok) {
+  // The short left sides found by their columns. A row counts for a short group only when every
+  // column of its left side holds a cell of more than one there; a row that has few such columns
+  // (k beside c) has at most k + k(k-1)/2 + k(k-1)(k-2)/6 left sides of two to four columns
+  // through c, each found in a table keyed by its columns, where the column's list may name
+  // thousands of groups (many left sides over few columns). So a cell that leaves its single
+  // cell, and a row whose block moves, ask the fewer of the two.
+  static constexpr std::size_t kHosszuLista = 32;
+
+  std::uint64_t oszlop_hash(std::int32_t c) const {
+    return kever(((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) << 32) | 0xFFFFFFFFU) ^
+                 mag_);
+  }
+
+  void rovid_index_epit(const std::vector<std::uint8_t>& elo) {
+    std::size_t db = 0;
+    const auto rovid = [&](std::size_t g) {
+      const std::size_t b = terv_.csoportok[g].bal.size();
+      return elo[g] != 0 && b >= 2 && b <= kRovid;
+    };
+    for (std::size_t g = 0; g < elo.size(); ++g) db += rovid(g) ? 1 : 0;
+    // Where no column's list is long, the lists are asked as they are: the table and the rows'
+    // lists would cost more than they save.
+    std::size_t leghosszabb = 0;
+    for (std::size_t c = 0; c < terv_.oszlopok; ++c) {
+      leghosszabb = std::max(leghosszabb, terv_.rovid_szerint(c).size());
+    }
+    if (db == 0 || leghosszabb < kHosszuLista) return;
+    std::size_t meret = 16;
+    while (meret < 2 * db) meret *= 2;
+    rovid_index_.assign(meret, {0, -1});
+    for (std::size_t g = 0; g < elo.size(); ++g) {
+      if (!rovid(g)) continue;
+      std::uint64_t h = 0;
+      for (const std::int32_t c : terv_.csoportok[g].bal) h += oszlop_hash(c);
+      std::size_t i = static_cast<std::size_t>(h) & (meret - 1);
+      while (rovid_index_[i].second >= 0) i = (i + 1) & (meret - 1);
+      rovid_index_[i] = {h, szam32(g)};
+    }
+    nem_egyedul_fej_.assign(sorok_, -1);
+    nem_egyedul_db_.assign(sorok_, 0);
+  }
+
+  // Row r's cell in column c, a column some short group names, is no longer alone.
+  void nem_egyedul_hozzaad(std::int32_t r, std::size_t c) {
+    const auto ri = static_cast<std::size_t>(r);
+    nem_egyedul_.push_back({szam32(c), nem_egyedul_fej_[ri]});
+    nem_egyedul_fej_[ri] = szam32(nem_egyedul_.size() - 1);
+    ++nem_egyedul_db_[ri];
+  }
+
+  // At the start, the cells of more than one are the "a" cells of columns holding two or more.
+  void nem_egyedul_kezd(const kezdo_a& k) {
+    if (rovid_index_.empty()) return;
+    for (std::size_t r = 0; r < sorok_; ++r) {
+      for (std::size_t i = k.kezdet[r]; i < k.kezdet[r + 1]; ++i) {
+        const auto c = static_cast<std::size_t>(k.oszlopok[i]);
+        if (a_meret_[c] >= 2 && !elo_szerint(rovid_, c).empty()) {
+          nem_egyedul_hozzaad(szam32(r), c);
+        }
+      }
+    }
+  }
+
+  // The groups of `lista` (short, ascending, naming column c, where row r's cell is of more than
+  // one) that may count for row r: `lista` itself, or those whose left side lies in the row's
+  // columns of more than one, ascending, in `ki` (without the watched groups when `figyeletlen`:
+  // `lista` then holds none).
+  [[gnu::noinline]] std::span<const std::int32_t> jeloltek(std::int32_t r, std::size_t c,
+                                                           std::span<const std::int32_t> lista,
+                                                           std::vector<std::int32_t>& ki,
+                                                           bool figyeletlen) {
+    if (rovid_index_.empty()) return lista;
+    const auto ri = static_cast<std::size_t>(r);
+    const std::uint64_t k = static_cast<std::uint64_t>(nem_egyedul_db_[ri]);
+    if (k > 2000) return lista;
+    const std::uint64_t becsles = k + k * k / 2 + k * k * k / 6;
+    if (becsles >= lista.size()) return lista;
+    tobbiek_.clear();
+    for (std::int32_t i = nem_egyedul_fej_[ri]; i >= 0;) {
+      const nem_egyedul& n = nem_egyedul_[static_cast<std::size_t>(i)];
+      ++lepesek_;
+      if (static_cast<std::size_t>(n.oszlop) != c) tobbiek_.push_back(n.oszlop);
+      i = n.kovetkezo;
+    }
+    const std::int32_t* t = tobbiek_.data();
+    ki.clear();
+    const std::size_t m = tobbiek_.size();
+    const auto c32 = szam32(c);
+    const std::uint64_t h0 = oszlop_hash(c32);
+    std::array<std::int32_t, kRovid> x{};
+    x[0] = c32;
+    for (std::size_t i = 0; i < m; ++i) {
+      x[1] = t[i];
+      const std::uint64_t h1 = h0 + oszlop_hash(t[i]);
+      rovid_keres(h1, std::span<const std::int32_t>(x.data(), 2), ki);
+      for (std::size_t j = i + 1; j < m; ++j) {
+        x[2] = t[j];
+        const std::uint64_t h2 = h1 + oszlop_hash(t[j]);
+        rovid_keres(h2, std::span<const std::int32_t>(x.data(), 3), ki);
+        for (std::size_t l = j + 1; l < m; ++l) {
+          x[3] = t[l];
+          rovid_keres(h2 + oszlop_hash(t[l]), std::span<const std::int32_t>(x.data(), 4), ki);
+        }
+      }
+    }
+    // Only the groups of the list: a watched group is reached through its watches instead.
+    if (figyeletlen) {
+      std::erase_if(
+          ki, [&](std::int32_t g) { return figyelt_oszlop_[static_cast<std::size_t>(g)] >= 0; });
+    }
+    std::sort(ki.begin(), ki.end());
+    return ki;
+  }
+
+  // Asks the groups of `lista` that rows `egyik` and `masik` (either -1 for none), whose cells in
+  // column c have just left their single cells, may count for, in the order of the groups, as
+  // the whole list would be asked.
+  [[gnu::noinline]] void rovid_kerdez(std::size_t c, std::span<const std::int32_t> lista,
+                                      std::int32_t egyik, std::int32_t masik) {
+    const std::span<const std::int32_t> ks =
+        egyik < 0 ? std::span<const std::int32_t>() : jeloltek(egyik, c, lista, jelolt_[0], varo_);
+    const std::span<const std::int32_t> ns =
+        masik < 0 ? std::span<const std::int32_t>() : jeloltek(masik, c, lista, jelolt_[1], varo_);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < ks.size() || j < ns.size()) {
+      const std::int32_t g = j == ns.size() || (i < ks.size() && ks[i] < ns[j]) ? ks[i] : ns[j];
+      if (i < ks.size() && ks[i] == g) {
+        rovid_blokkba(g, egyik);
+        ++i;
+      }
+      if (j < ns.size() && ns[j] == g) {
+        rovid_blokkba(g, masik);
+        ++j;
+      }
+    }
+  }
+
+  // Appends to `ki` the short group whose left side is the columns `x` (distinct), if any.
+  void rovid_keres(std::uint64_t h, std::span<const std::int32_t> x,
+                   std::vector<std::int32_t>& ki) {
+    ++lepesek_;
+    const std::size_t maszk = rovid_index_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(h) & maszk; rovid_index_[i].second >= 0;
+         i = (i + 1) & maszk) {
+      if (rovid_index_[i].first != h) continue;
+      const std::int32_t g = rovid_index_[i].second;
+      const std::span<const std::int32_t> bal = terv_.csoportok[static_cast<std::size_t>(g)].bal;
+      if (bal.size() == x.size() && std::all_of(x.begin(), x.end(), [&](std::int32_t c) {
+            return std::binary_search(bal.begin(), bal.end(), c);
+          })) {
+        ki.push_back(g);
+        return;
+      }
+    }
+  }
+
+  [[gnu::flatten]] void egyenlove_tesz(std::size_t c, std::int32_t egyik, std::int32_t masik,
+                                       std::int32_t ok) {
     std::int32_t kisebb = osztalyok_.gyoker(egyik, c);
     std::int32_t nagyobb = osztalyok_.gyoker(masik, c);
     if (kisebb == nagyobb) return;  // already one symbol: nothing is queued or done
@@ -977,6 +1150,21 @@ class motor {
       egyesit(kisebb, nagyobb, c);
       return;
     }
+    blokkokkal_egyesit(c, kisebb, nagyobb, kisebb_meret, nagyobb_meret, csoportok, rovidek);
+  }
+
+  // The merge of two classes of column c (roots `kisebb` and `nagyobb`, the smaller first) that
+  // groups of two or more left-side columns name: their blocks move with it. Apart from the
+  // merge alone, so that the path of columns no such group names stays short.
+  [[gnu::noinline]] void blokkokkal_egyesit(std::size_t c, std::int32_t kisebb,
+                                            std::int32_t nagyobb, std::int32_t kisebb_meret,
+                                            std::int32_t nagyobb_meret,
+                                            std::span<const std::int32_t> csoportok,
+                                            std::span<const std::int32_t> rovidek) {
+    if (!rovid_index_.empty() && !rovidek.empty()) {
+      if (kisebb_meret == 1) nem_egyedul_hozzaad(kisebb, c);
+      if (nagyobb_meret == 1) nem_egyedul_hozzaad(nagyobb, c);
+    }
     // Groups with a short left side keep no state per row: the blocks of the smaller class's
     // rows leave the table before the merge and come back after it, their keys read in full.
     // A row alone in its class here counted for no group with this column on the left. Every
@@ -988,7 +1176,8 @@ class motor {
     if (volt_blokk && !rovidek.empty()) {
       std::int32_t tag = kisebb;
       do {
-        for (const std::int32_t g : rovidek) {
+        for (const std::int32_t g :
+             rovid_index_.empty() ? rovidek : jeloltek(tag, c, rovidek, jelolt_[0], false)) {
           ++lepesek_;
           std::uint64_t k = 0;
           if (!rovid_kulcs(g, tag, k)) continue;
@@ -1046,11 +1235,17 @@ class motor {
     if (!volt_blokk) egyedulbol_ki(c, kisebb);
     if (nagyobb_uj) egyedulbol_ki(c, nagyobb);
     for (const auto& [g, sor] : rovid_vissza_) rovid_blokkba(g, sor);
-    // A row whose class here was alone may count now: every unwatched group is asked, the
-    // watched ones through the pairs that waited on this cell.
-    for (const std::int32_t g : varo_ ? varo_szerint(c) : rovidek) {
-      if (!volt_blokk) rovid_blokkba(g, kisebb);
-      if (nagyobb_uj) rovid_blokkba(g, nagyobb);
+    // A row whose class here was alone may count now: every unwatched group that it may count
+    // for is asked, in the order of the groups, the watched ones through the pairs that waited
+    // on this cell.
+    const std::span<const std::int32_t> lista = varo_ ? varo_szerint(c) : rovidek;
+    if (!rovid_index_.empty()) {
+      rovid_kerdez(c, lista, volt_blokk ? -1 : kisebb, nagyobb_uj ? nagyobb : -1);
+    } else {
+      for (const std::int32_t g : lista) {
+        if (!volt_blokk) rovid_blokkba(g, kisebb);
+        if (nagyobb_uj) rovid_blokkba(g, nagyobb);
+      }
     }
 
     for (const ujra& u : ujrak_) {
@@ -1107,6 +1302,18 @@ class motor {
   // (group, row): the leaders of the blocks that left, and the rows that came to count
   std::vector<std::pair<std::int32_t, std::int32_t>> rovid_vissza_;
   std::vector<std::int32_t> gyokerek_;
+  // The short groups by their columns: (hash of the columns, group), open addressing; and per
+  // row, the columns some short group names where its cell is of more than one, as a list.
+  std::vector<std::pair<std::uint64_t, std::int32_t>> rovid_index_;
+  struct nem_egyedul {
+    std::int32_t oszlop;
+    std::int32_t kovetkezo;
+  };
+  std::vector<nem_egyedul> nem_egyedul_;
+  std::vector<std::int32_t> nem_egyedul_fej_;
+  std::vector<std::int32_t> nem_egyedul_db_;
+  std::vector<std::int32_t> tobbiek_;
+  std::array<std::vector<std::int32_t>, 2> jelolt_;
   std::uint64_t lepesek_ = 0;
   std::uint64_t osszevonasok_ = 0;
 };
@@ -1129,6 +1336,10 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
   b = osszead(b, szoroz(sorok, 40));
   b = osszead(b, szoroz(k.oszlopok.size(), 4));
   b = osszead(b, szoroz(terv.csoportok.size(), 72));
+  // The rows' lists of columns of more than one for the short groups, and their table.
+  b = osszead(b, szoroz(k.oszlopok.size(), 8));
+  b = osszead(b, szoroz(sorok, 8));
+  b = osszead(b, szoroz(terv.csoportok.size(), 32));
   return b;
 }
 

@@ -53,6 +53,29 @@ inline bemenet randfew(std::size_t n, std::size_t nevek, std::mt19937_64& gen) {
   return be;
 }
 
+// n small schemas over `nevek` attributes and every left side of two to four of them, each with
+// one name on the right: every column is on dozens of short left sides, so the engine looks the
+// left sides of a row's columns up by their columns rather than walking the column's list.
+inline bemenet randfew_mind(std::size_t n, std::size_t nevek, std::mt19937_64& gen) {
+  const auto szam = [&](std::size_t a, std::size_t b) {
+    return std::uniform_int_distribution<std::size_t>(a, b)(gen);
+  };
+  // Half the time A1 is on no right side and in half the rows, so that its left sides are
+  // watched beside the others.
+  const std::size_t jobb_tol = gen() % 2 + 1;
+  bemenet be;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::vector<std::string> s;
+    for (std::size_t j = szam(2, 4); j > 0; --j) s.push_back(csalad_nev("A", szam(1, nevek)));
+    if (jobb_tol == 2 && i % 2 == 0) s.push_back("A1");
+    be.semak.push_back(s);
+  }
+  reszhalmazok(nevek, 2, 4, "A", [&](const std::vector<std::string>& bal, std::size_t) {
+    be.fuggosegek.push_back({bal, {csalad_nev("A", szam(jobb_tol, nevek))}});
+  });
+  return be;
+}
+
 // n schemas K,Bj,Cj over `b` columns Bj, every `k` of them on a left side, then K->B1..Bb; X
 // keeps the chase from stopping early.
 inline bemenet lhsmerge(std::size_t n, std::size_t b, std::size_t k) {
@@ -176,7 +199,7 @@ inline bemenet csalad(std::uint64_t mag) {
     return std::uniform_int_distribution<std::size_t>(a, b)(gen);
   };
   bemenet be;
-  switch (mag % 11) {
+  switch (mag % 12) {
     case 0:
       be = randfew(szam(2, 12), szam(3, 8), gen);
       break;
@@ -208,6 +231,9 @@ inline bemenet csalad(std::uint64_t mag) {
       be = lhsscan_parok(szam(1, 10), szam(5, 6));
       // With C->D every row's D cell leaves its single cell beside the watched left sides Vj,D.
       if (gen() % 2 == 0) be.fuggosegek.push_back({{"C"}, {"D"}});
+      break;
+    case 10:
+      be = randfew_mind(szam(2, 14), szam(8, 9), gen);
       break;
     default:
       be = lanc(szam(20, 60));
