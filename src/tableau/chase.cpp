@@ -687,6 +687,11 @@ class motor {
 
   // Calls `tesz(g, a)` for every group g of more than one left-side column, or of none, whose
   // left side lies in signature a: signature by signature, counting per group the columns met.
+  // A signature's columns are ascending, and the counts of the columns it shares at its start
+  // with the signature before it are kept: only the columns after that are taken back and
+  // counted again (rows whose schemas share a long run of names pay for it once). The groups
+  // complete at each column are remembered in the order they completed, which is the order a
+  // count from scratch would find them in.
   template <class Tesz>
   void alairas_csoportok(Tesz tesz) {
     const std::size_t g_db = terv_.csoportok.size();
@@ -695,29 +700,43 @@ class motor {
       if (terv_.csoportok[g].bal.empty()) ures = szam32(g);
     }
     std::vector<std::int32_t> db(g_db, 0);
-    std::vector<std::int32_t> jel(g_db, -1);
-    const std::size_t al_db = al_sor_kezdet_.size() - 1;
-    for (std::size_t a = 0; a < al_db && !kesz_; ++a) {
-      const std::int32_t a32 = szam32(a);
-      kesz_oszlop_kor_ = a32;
-      if (ures >= 0) tesz(ures, a32);
-      for (std::size_t i = al_oszlop_kezdet_[a]; i < al_oszlop_kezdet_[a + 1]; ++i) {
-        const auto c = static_cast<std::size_t>(al_oszlopok_[i]);
-        for (const std::span<const std::int32_t> l :
-             {elo_szerint(rovid_, c), elo_szerint(hosszu_, c)}) {
-          for (const std::int32_t g : l) {
-            ++lepesek_;
-            const auto gi = static_cast<std::size_t>(g);
-            if (jel[gi] != a32) {
-              jel[gi] = a32;
-              db[gi] = 0;
-            }
-            if (static_cast<std::size_t>(++db[gi]) == terv_.csoportok[gi].bal.size()) {
-              tesz(g, a32);
-            }
+    std::vector<std::int32_t> teljes;       // the groups complete on the columns counted
+    std::vector<std::size_t> teljes_hatar;  // per column counted, `teljes`'s size after it
+    std::span<const std::int32_t> elozo;    // the columns counted, the last signature's
+    const auto szamol = [&](std::size_t c, std::int32_t d) {
+      for (const std::span<const std::int32_t> l :
+           {elo_szerint(rovid_, c), elo_szerint(hosszu_, c)}) {
+        for (const std::int32_t g : l) {
+          ++lepesek_;
+          const auto gi = static_cast<std::size_t>(g);
+          db[gi] += d;
+          if (d > 0 && static_cast<std::size_t>(db[gi]) == terv_.csoportok[gi].bal.size()) {
+            teljes.push_back(g);
           }
         }
       }
+    };
+    const std::size_t al_db = al_sor_kezdet_.size() - 1;
+    for (std::size_t a = 0; a < al_db && !kesz_; ++a) {
+      const std::span<const std::int32_t> oszlopok =
+          std::span<const std::int32_t>(al_oszlopok_)
+              .subspan(al_oszlop_kezdet_[a], al_oszlop_kezdet_[a + 1] - al_oszlop_kezdet_[a]);
+      std::size_t p = 0;
+      while (p < oszlopok.size() && p < elozo.size() && oszlopok[p] == elozo[p]) ++p;
+      for (std::size_t d = elozo.size(); d > p; --d) {
+        szamol(static_cast<std::size_t>(elozo[d - 1]), -1);
+      }
+      teljes_hatar.resize(p);
+      teljes.resize(p == 0 ? 0 : teljes_hatar[p - 1]);
+      for (std::size_t d = p; d < oszlopok.size(); ++d) {
+        szamol(static_cast<std::size_t>(oszlopok[d]), 1);
+        teljes_hatar.push_back(teljes.size());
+      }
+      elozo = oszlopok;
+      const std::int32_t a32 = szam32(a);
+      kesz_oszlop_kor_ = a32;
+      if (ures >= 0) tesz(ures, a32);
+      for (std::size_t i = 0; i < teljes.size() && !kesz_; ++i) tesz(teljes[i], a32);
     }
   }
 
@@ -728,10 +747,23 @@ class motor {
   void alairas_egyenlove(std::int32_t g, std::int32_t vezeto, std::int32_t a) {
     const auto ai = static_cast<std::size_t>(a);
     const std::int32_t elso = al_sorok_[al_sor_kezdet_[ai]];
-    if (elso != vezeto) egyenlove(g, vezeto, elso);
-    if (al_sor_kezdet_[ai + 1] - al_sor_kezdet_[ai] < 2) return;
     const fuggoseg_csoport& cs = terv_.csoportok.at(static_cast<std::size_t>(g));
-    if (kesz_oszlop_.size() < terv_.oszlopok) kesz_oszlop_.assign(terv_.oszlopok, -1);
+    if (kesz_oszlop_.size() < terv_.oszlopok) {
+      kesz_oszlop_.assign(terv_.oszlopok, -1);
+      vezeto_kor_.assign(terv_.oszlopok, -1);
+      vezeto_sor_.assign(terv_.oszlopok, -1);
+    }
+    // The groups a signature counts for often share their leader (the first row that counted)
+    // and right side: the leader and the first row are then made equal in a column once.
+    for (std::size_t i = 0; i < cs.jobb.size() && elso != vezeto && !kesz_; ++i) {
+      ++lepesek_;
+      const auto c = static_cast<std::size_t>(cs.jobb[i]);
+      if (vezeto_kor_[c] == kesz_oszlop_kor_ && vezeto_sor_[c] == vezeto) continue;
+      vezeto_kor_[c] = kesz_oszlop_kor_;
+      vezeto_sor_[c] = vezeto;
+      egyenlove_tesz(c, vezeto, elso, cs.ok[i]);
+    }
+    if (al_sor_kezdet_[ai + 1] - al_sor_kezdet_[ai] < 2) return;
     for (std::size_t i = 0; i < cs.jobb.size() && !kesz_; ++i) {
       ++lepesek_;
       std::int32_t& jel = kesz_oszlop_[static_cast<std::size_t>(cs.jobb[i])];
@@ -1289,6 +1321,9 @@ class motor {
   // being done); made on first use.
   std::vector<std::int32_t> kesz_oszlop_;
   std::int32_t kesz_oszlop_kor_ = -1;
+  // Per column, the signature and the leader last made equal there (alairas_egyenlove).
+  std::vector<std::int32_t> vezeto_kor_;
+  std::vector<std::int32_t> vezeto_sor_;
   // The signatures: their columns and their rows, each list after another.
   std::vector<std::size_t> al_oszlop_kezdet_{0};
   std::vector<std::int32_t> al_oszlopok_;
