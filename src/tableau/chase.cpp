@@ -610,6 +610,13 @@ class motor {
         const std::int32_t c = k.oszlopok[i];
         if (kell[static_cast<std::size_t>(c)] != 0) sor.push_back(c);
       }
+      // The columns most rows hold "a" in first: signatures then share long runs at their
+      // start, whatever the header's order (alairas_csoportok).
+      std::sort(sor.begin(), sor.end(), [&](std::int32_t x, std::int32_t y) {
+        const std::int32_t mx = a_meret_[static_cast<std::size_t>(x)];
+        const std::int32_t my = a_meret_[static_cast<std::size_t>(y)];
+        return mx != my ? mx > my : x < y;
+      });
       std::uint64_t x = kever(sor.size() ^ mag_);
       for (const std::int32_t c : sor) x = kever(x ^ static_cast<std::uint32_t>(c)) + mag_;
       std::size_t i = static_cast<std::size_t>(x) & (meret - 1);
@@ -687,8 +694,8 @@ class motor {
 
   // Calls `tesz(g, a)` for every group g of more than one left-side column, or of none, whose
   // left side lies in signature a: signature by signature, counting per group the columns met.
-  // A signature's columns are ascending, and the counts of the columns it shares at its start
-  // with the signature before it are kept: only the columns after that are taken back and
+  // A signature's columns come most-held first, and the counts of the columns it shares at its
+  // start with the signature before it are kept: only the columns after that are taken back and
   // counted again (rows whose schemas share a long run of names pay for it once). The groups
   // complete at each column are remembered in the order they completed, which is the order a
   // count from scratch would find them in.
