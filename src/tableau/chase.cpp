@@ -50,9 +50,10 @@
 // per right-side column of its signature's groups, every such equation a merge (m) or a cell
 // already stored (n + m). So:
 //   time O((n + m) G log R + s G + h),  memory O(n + m + G + P),
-// s the signatures' columns (at most n, one signature's worth when rows repeat their schema), h
-// the (group, signature) pairs that count times their right sides, P the pairs that got a count
-// or a watch of their own.
+// s the signatures' columns beyond the run each shares at its start with the one before it (at
+// most n; the columns most rows hold come first, so rows that share most of their schema pay for
+// the shared part once), h the (group, signature) pairs that count times their right sides, P the
+// pairs that got a count or a watch of their own.
 // The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul), so it costs the
 // distinct schemas. Nothing is rows x columns: an input of one-name schemas costs its names.
 //
@@ -93,9 +94,10 @@
 // for a certificate of a lossy input, holds 18 of its 30 columns in the average row it asks
 // about). Watching every group was tried: where every column can change, each pair's first visit
 // stores a watch that costs more than the ask it saves, twice the instructions on `randfew` and
-// a tenth more on `random`. And `s G` is rows x left sides again when no two rows share a
-// signature (`lhsscanv`), though with a small constant: one counter per (signature column,
-// group). Equations are never queued: an item names two rows of one block, and each of its
+// a tenth more on `random`. And h is rows x left sides where every row counts for every group
+// and no two rows share a signature (`lhsscanv`), though with a small constant: a pass over the
+// groups complete on the shared run, and one equation per (leader, column) that they share.
+// Equations are never queued: an item names two rows of one block, and each of its
 // columns is merged at once or skipped when already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
