@@ -1384,6 +1384,28 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
   b = osszead(b, szoroz(k.oszlopok.size(), 8));
   b = osszead(b, szoroz(sorok, 8));
   b = osszead(b, szoroz(terv.csoportok.size(), 32));
+  // The watches at the start: a watched group's at most one per row holding "a" in its watched
+  // column (one per signature there), each 12 bytes and its share of the half-full table.
+  std::vector<std::uint8_t> valtozik(fejlec_oszlopok, 0);
+  std::vector<std::size_t> a_db(fejlec_oszlopok, 0);
+  for (const fuggoseg_csoport& cs : terv.csoportok) {
+    for (const std::int32_t c : cs.jobb) {
+      if (static_cast<std::size_t>(c) < fejlec_oszlopok) valtozik[static_cast<std::size_t>(c)] = 1;
+    }
+  }
+  for (const std::int32_t c : k.oszlopok) ++a_db[static_cast<std::size_t>(c)];
+  for (const fuggoseg_csoport& cs : terv.csoportok) {
+    if (cs.bal.size() < 2 || cs.bal.size() > kRovid) continue;
+    std::size_t figyelt = std::numeric_limits<std::size_t>::max();
+    for (const std::int32_t c : cs.bal) {
+      const auto oszlop = static_cast<std::size_t>(c);
+      if (oszlop < fejlec_oszlopok && valtozik[oszlop] == 0)
+        figyelt = std::min(figyelt, a_db[oszlop]);
+    }
+    if (figyelt != std::numeric_limits<std::size_t>::max() && figyelt >= 2) {
+      b = osszead(b, szoroz(figyelt, 40));
+    }
+  }
   return b;
 }
 
