@@ -1084,7 +1084,8 @@ class motor {
                                                            bool figyeletlen) {
     if (rovid_index_.empty()) return lista;
     const auto ri = static_cast<std::size_t>(r);
-    const std::uint64_t k = static_cast<std::uint64_t>(nem_egyedul_db_[ri]);
+    // k of the row's columns, c among them: k + k^2/2 + k^3/6 bounds the lookups from above.
+    const auto k = static_cast<std::uint64_t>(nem_egyedul_db_[ri]);
     if (k > 2000) return lista;
     const std::uint64_t becsles = k + k * k / 2 + k * k * k / 6;
     if (becsles >= lista.size()) return lista;
