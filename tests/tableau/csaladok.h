@@ -67,7 +67,7 @@ inline bemenet randfew_mind(std::size_t n, std::size_t nevek, std::mt19937_64& g
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<std::string> s;
     for (std::size_t j = szam(2, 4); j > 0; --j) s.push_back(csalad_nev("A", szam(1, nevek)));
-    if (jobb_tol == 2 && i % 2 == 0) s.push_back("A1");
+    if (jobb_tol == 2 && i % 2 == 0) s.emplace_back("A1");
     be.semak.push_back(s);
   }
   reszhalmazok(nevek, 2, 4, "A", [&](const std::vector<std::string>& bal, std::size_t) {
