@@ -50,12 +50,13 @@
 // per right-side column of its signature's groups, every such equation a merge (m) or a cell
 // already stored (n + m). So:
 //   time O((n + m) G log R + s G + h),  memory O(n + m + G + P),
-// s the signatures' columns beyond the run each shares at its start with the one before it (at
-// most n; the columns most rows hold come first, so rows that share most of their schema pay for
-// the shared part once), h the (group, signature) pairs that count times their right sides, P the
-// pairs that got a count or a watch of their own.
-// The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul), so it costs the
-// distinct schemas. Nothing is rows x columns: an input of one-name schemas costs its names.
+// s the signatures' columns beyond the run each shares at its start with the one before it,
+// the signatures sorted by their columns (at most n; the columns most rows hold come first, so
+// rows that share most of their schema pay for the shared part once, whatever their order), h the
+// (group, signature) pairs that count times their right sides, P the pairs that got a count or a
+// watch of their own. The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul),
+// so it costs the distinct schemas. Nothing is rows x columns: an input of one-name schemas costs
+// its names.
 //
 // Groups that can never apply cost nothing: a header column on no right side keeps its classes
 // as they start, so a left side naming one where fewer than two rows hold "a" never counts for
@@ -696,8 +697,9 @@ class motor {
 
   // Calls `tesz(g, a)` for every group g of more than one left-side column, or of none, whose
   // left side lies in signature a: signature by signature, counting per group the columns met.
-  // A signature's columns come most-held first, and the counts of the columns it shares at its
-  // start with the signature before it are kept: only the columns after that are taken back and
+  // A signature's columns come most-held first, the signatures in the order of their columns,
+  // and the counts of the columns a signature shares at its start with the one before it are
+  // kept: only the columns after that are taken back and
   // counted again (rows whose schemas share a long run of names pay for it once). The groups
   // complete at each column are remembered in the order they completed, which is the order a
   // count from scratch would find them in.
@@ -726,10 +728,21 @@ class motor {
       }
     };
     const std::size_t al_db = al_sor_kezdet_.size() - 1;
-    for (std::size_t a = 0; a < al_db && !kesz_; ++a) {
-      const std::span<const std::int32_t> oszlopok =
-          std::span<const std::int32_t>(al_oszlopok_)
-              .subspan(al_oszlop_kezdet_[a], al_oszlop_kezdet_[a + 1] - al_oszlop_kezdet_[a]);
+    const auto oszlopai = [&](std::size_t a) {
+      return std::span<const std::int32_t>(al_oszlopok_)
+          .subspan(al_oszlop_kezdet_[a], al_oszlop_kezdet_[a + 1] - al_oszlop_kezdet_[a]);
+    };
+    // In the order of their columns, so that signatures that share a run follow each other.
+    std::vector<std::int32_t> sorrend(al_db);
+    for (std::size_t a = 0; a < al_db; ++a) sorrend[a] = szam32(a);
+    std::sort(sorrend.begin(), sorrend.end(), [&](std::int32_t x, std::int32_t y) {
+      const auto ox = oszlopai(static_cast<std::size_t>(x));
+      const auto oy = oszlopai(static_cast<std::size_t>(y));
+      return std::lexicographical_compare(ox.begin(), ox.end(), oy.begin(), oy.end());
+    });
+    for (std::size_t ai = 0; ai < al_db && !kesz_; ++ai) {
+      const auto a = static_cast<std::size_t>(sorrend[ai]);
+      const std::span<const std::int32_t> oszlopok = oszlopai(a);
       std::size_t p = 0;
       while (p < oszlopok.size() && p < elozo.size() && oszlopok[p] == elozo[p]) ++p;
       for (std::size_t d = elozo.size(); d > p; --d) {
