@@ -53,10 +53,12 @@
 // s the signatures' columns beyond the run each shares at its start with the one before it,
 // the signatures sorted by their columns (at most n; the columns most rows hold come first, so
 // rows that share most of their schema pay for the shared part once, whatever their order), h the
-// (group, signature) pairs that count times their right sides, P the pairs that got a count or a
-// watch of their own. The verdict alone (`vesztesegmentes_e`) first drops twin rows (ikrek_nelkul),
-// so it costs the distinct schemas. Nothing is rows x columns: an input of one-name schemas costs
-// its names.
+// (group, signature) pairs that count times their right sides (for a signature of one row, the
+// groups complete on its shared run count once for the run, and then as their distinct
+// (leader, column) pairs: many groups of one right side cost it one equation a row), P the pairs
+// that got a count or a watch of their own. The verdict alone (`vesztesegmentes_e`) first drops
+// twin rows (ikrek_nelkul), so it costs the distinct schemas. Nothing is rows x columns: an input
+// of one-name schemas costs its names.
 //
 // Groups that can never apply cost nothing: a header column on no right side keeps its classes
 // as they start, so a left side naming one where fewer than two rows hold "a" never counts for
@@ -95,11 +97,10 @@
 // for a certificate of a lossy input, holds 18 of its 30 columns in the average row it asks
 // about). Watching every group was tried: where every column can change, each pair's first visit
 // stores a watch that costs more than the ask it saves, twice the instructions on `randfew` and
-// a tenth more on `random`. And h is rows x left sides where every row counts for every group
-// and no two rows share a signature (`lhsscanv`), though with a small constant: a pass over the
-// groups complete on the shared run, and one equation per (leader, column) that they share.
-// Equations are never queued: an item names two rows of one block, and each of its
-// columns is merged at once or skipped when already one class.
+// a tenth more on `random`. And h is still rows x left sides where every row counts for groups
+// of many leaders or right sides and no two rows share a signature. Equations are never queued: an
+// item names two rows of one block, and each of its columns is merged at once or skipped when
+// already one class.
 //
 // The final classes are those of the pass-by-pass chase whatever the order of the steps, since
 // both reach the least tableau that satisfies every dependency; so is the verdict. Every returned
@@ -667,49 +668,130 @@ class motor {
         teendok_.push_back({szam32(g), elso_a_[c], kEgeszOsztaly});
       }
     }
-    std::vector<std::int32_t> vezeto(g_db, -1);
-    for (const bool elso_kor : {true, false}) {
-      alairas_csoportok([&](std::int32_t g, std::int32_t a) {
-        const auto gi = static_cast<std::size_t>(g);
-        if (!elso_kor) {
-          alairas_egyenlove(g, vezeto[gi], a);
-          feldolgoz();
-          return;
-        }
-        if (vezeto[gi] >= 0) return;
-        const std::int32_t v = al_sorok_[al_sor_kezdet_[static_cast<std::size_t>(a)]];
-        vezeto[gi] = v;
-        const std::span<const std::int32_t> bal = terv_.csoportok[gi].bal;
-        if (!bal.empty() && bal.size() <= kRovid) {
-          std::uint64_t k = 0;
-          rovid_kulcs(g, v, k);
-          tabla_.beszur(k, g, v);
-        } else {
-          allapotok_.letrehoz(g, v, v);
-          const std::uint64_t k = kulcs(g, v);
-          allapotok_.kulcs(g, v) = k;
-          tabla_.beszur(k, g, v);
-        }
-      });
-      if (kesz_) return;
-    }
-  }
-
-  // Calls `tesz(g, a)` for every group g of more than one left-side column, or of none, whose
-  // left side lies in signature a: signature by signature, counting per group the columns met.
-  // A signature's columns come most-held first, the signatures in the order of their columns,
-  // and the counts of the columns a signature shares at its start with the one before it are
-  // kept: only the columns after that are taken back and
-  // counted again (rows whose schemas share a long run of names pay for it once). The groups
-  // complete at each column are remembered in the order they completed, which is the order a
-  // count from scratch would find them in.
-  template <class Tesz>
-  void alairas_csoportok(Tesz tesz) {
-    const std::size_t g_db = terv_.csoportok.size();
     std::int32_t ures = -1;  // the group with an empty left side: every row agrees on it
     for (std::size_t g = 0; g < g_db; ++g) {
       if (terv_.csoportok[g].bal.empty()) ures = szam32(g);
     }
+    if (kesz_oszlop_.size() < terv_.oszlopok) {
+      kesz_oszlop_.assign(terv_.oszlopok, -1);
+      vezeto_kor_.assign(terv_.oszlopok, -1);
+      vezeto_sor_.assign(terv_.oszlopok, -1);
+    }
+    std::vector<std::int32_t> vezeto(g_db, -1);
+    const auto vezetot_tesz = [&](std::int32_t g, std::int32_t v) {
+      const auto gi = static_cast<std::size_t>(g);
+      if (vezeto[gi] >= 0) return;
+      vezeto[gi] = v;
+      const std::span<const std::int32_t> bal = terv_.csoportok[gi].bal;
+      if (!bal.empty() && bal.size() <= kRovid) {
+        std::uint64_t k = 0;
+        rovid_kulcs(g, v, k);
+        tabla_.beszur(k, g, v);
+      } else {
+        allapotok_.letrehoz(g, v, v);
+        const std::uint64_t k = kulcs(g, v);
+        allapotok_.kulcs(g, v) = k;
+        tabla_.beszur(k, g, v);
+      }
+    };
+    // The leaders: the groups complete on the run shared with the signature before have theirs.
+    alairasonkent([&](std::int32_t a, std::span<const std::int32_t> teljes,
+                      std::span<const std::size_t> hatar, std::size_t p) {
+      const std::int32_t v = al_sorok_[al_sor_kezdet_[static_cast<std::size_t>(a)]];
+      if (ures >= 0) vezetot_tesz(ures, v);
+      for (std::size_t i = p == 0 ? 0 : hatar[p - 1]; i < teljes.size(); ++i) {
+        vezetot_tesz(teljes[i], v);
+      }
+    });
+    // The equations. A signature of one row is made equal to the leaders on the right sides of
+    // its groups, (leader, column) by (leader, column) as the groups name them: those of the
+    // groups complete at each column of the shared run are listed once, distinct within the
+    // column, and kept while the run lasts.
+    std::size_t ervenyes = 0;  // the columns of the run whose lists in `tomor_` hold
+    alairasonkent([&](std::int32_t a, std::span<const std::int32_t> teljes,
+                      std::span<const std::size_t> hatar, std::size_t p) {
+      const auto ai = static_cast<std::size_t>(a);
+      // The lists past the shared run were another signature's, whichever way that one went.
+      ervenyes = std::min(ervenyes, p);
+      tomor_hatar_.resize(ervenyes);
+      tomor_.resize(ervenyes == 0 ? 0 : tomor_hatar_[ervenyes - 1]);
+      if (ures >= 0) {
+        alairas_egyenlove(ures, vezeto[static_cast<std::size_t>(ures)], a);
+        feldolgoz();
+      }
+      if (al_sor_kezdet_[ai + 1] - al_sor_kezdet_[ai] >= 2) {
+        for (std::size_t i = 0; i < teljes.size() && !kesz_; ++i) {
+          alairas_egyenlove(teljes[i], vezeto[static_cast<std::size_t>(teljes[i])], a);
+          feldolgoz();
+        }
+        return;
+      }
+      for (; ervenyes < hatar.size(); ++ervenyes) {
+        tomor_listaz(teljes.subspan(ervenyes == 0 ? 0 : hatar[ervenyes - 1],
+                                    hatar[ervenyes] - (ervenyes == 0 ? 0 : hatar[ervenyes - 1])),
+                     vezeto);
+        tomor_hatar_.push_back(tomor_.size());
+      }
+      const std::int32_t elso = al_sorok_[al_sor_kezdet_[ai]];
+      for (std::size_t i = 0; i < tomor_.size() && !kesz_; ++i) {
+        ++lepesek_;
+        const tomor_egyenlet& e = tomor_[i];
+        const auto c = static_cast<std::size_t>(e.oszlop);
+        if (e.vezeto != elso && (vezeto_kor_[c] != a || vezeto_sor_[c] != e.vezeto)) {
+          vezeto_kor_[c] = a;
+          vezeto_sor_[c] = e.vezeto;
+          egyenlove_tesz(c, e.vezeto, elso, e.ok);
+        }
+        if (e.csoport_vege) feldolgoz();
+      }
+    });
+  }
+
+  // A leader's equation with a signature's first row in one column, for the groups complete at
+  // one column of a signature's run; `csoport_vege` where the group's last one ends, since the
+  // queue is worked off after each group.
+  struct tomor_egyenlet {
+    std::int32_t vezeto;
+    std::int32_t oszlop;
+    std::int32_t ok;
+    bool csoport_vege;
+  };
+
+  // Appends to `tomor_` the equations of `csoportok` (with their leaders), in the order of the
+  // groups and of their right sides, each (leader, column) once.
+  void tomor_listaz(std::span<const std::int32_t> csoportok,
+                    const std::vector<std::int32_t>& vezeto) {
+    if (tomor_jel_.size() < terv_.oszlopok) {
+      tomor_jel_.assign(terv_.oszlopok, -1);
+      tomor_vezeto_.assign(terv_.oszlopok, -1);
+    }
+    ++tomor_kor_;
+    for (const std::int32_t g : csoportok) {
+      const fuggoseg_csoport& cs = terv_.csoportok[static_cast<std::size_t>(g)];
+      const std::int32_t v = vezeto[static_cast<std::size_t>(g)];
+      const std::size_t eleje = tomor_.size();
+      for (std::size_t i = 0; i < cs.jobb.size(); ++i) {
+        ++lepesek_;
+        const auto c = static_cast<std::size_t>(cs.jobb[i]);
+        if (tomor_jel_[c] == tomor_kor_ && tomor_vezeto_[c] == v) continue;
+        tomor_jel_[c] = tomor_kor_;
+        tomor_vezeto_[c] = v;
+        tomor_.push_back({v, cs.jobb[i], cs.ok[i], false});
+      }
+      if (tomor_.size() > eleje) tomor_.back().csoport_vege = true;
+    }
+  }
+
+  // Calls `tesz(a, teljes, hatar, p)` for every signature a: `teljes` the groups of more than
+  // one left-side column whose left side lies in it, in the order a count of its columns finds
+  // them, `hatar[d]` the end of those complete at its d-th column, and p the columns it shares
+  // at its start with the signature before (the lists up to there are that one's). A
+  // signature's columns come most-held first and the signatures in the order of their columns;
+  // the counts of the shared columns are kept, and only the columns after them are taken back
+  // and counted again, so rows that share a long run of names pay for it once.
+  template <class Tesz>
+  void alairasonkent(Tesz tesz) {
+    const std::size_t g_db = terv_.csoportok.size();
     std::vector<std::int32_t> db(g_db, 0);
     std::vector<std::int32_t> teljes;       // the groups complete on the columns counted
     std::vector<std::size_t> teljes_hatar;  // per column counted, `teljes`'s size after it
@@ -732,7 +814,6 @@ class motor {
       return std::span<const std::int32_t>(al_oszlopok_)
           .subspan(al_oszlop_kezdet_[a], al_oszlop_kezdet_[a + 1] - al_oszlop_kezdet_[a]);
     };
-    // In the order of their columns, so that signatures that share a run follow each other.
     std::vector<std::int32_t> sorrend(al_db);
     for (std::size_t a = 0; a < al_db; ++a) sorrend[a] = szam32(a);
     std::sort(sorrend.begin(), sorrend.end(), [&](std::int32_t x, std::int32_t y) {
@@ -755,10 +836,9 @@ class motor {
         teljes_hatar.push_back(teljes.size());
       }
       elozo = oszlopok;
-      const std::int32_t a32 = szam32(a);
-      kesz_oszlop_kor_ = a32;
-      if (ures >= 0) tesz(ures, a32);
-      for (std::size_t i = 0; i < teljes.size() && !kesz_; ++i) tesz(teljes[i], a32);
+      kesz_oszlop_kor_ = szam32(a);
+      tesz(szam32(a), std::span<const std::int32_t>(teljes),
+           std::span<const std::size_t>(teljes_hatar), p);
     }
   }
 
@@ -1347,6 +1427,13 @@ class motor {
   // Per column, the signature and the leader last made equal there (alairas_egyenlove).
   std::vector<std::int32_t> vezeto_kor_;
   std::vector<std::int32_t> vezeto_sor_;
+  // The equations of the groups complete on the current signature's run, per column of it
+  // (kezdo_blokkok), and the marks that keep them distinct within a column.
+  std::vector<tomor_egyenlet> tomor_;
+  std::vector<std::size_t> tomor_hatar_;
+  std::vector<std::int32_t> tomor_jel_;
+  std::vector<std::int32_t> tomor_vezeto_;
+  std::int32_t tomor_kor_ = -1;
   // The signatures: their columns and their rows, each list after another.
   std::vector<std::size_t> al_oszlop_kezdet_{0};
   std::vector<std::int32_t> al_oszlopok_;
