@@ -2,10 +2,9 @@
 // row needs or the final tableau as a counterexample relation, streamed line by line. No table
 // of rows x columns: the chase's sparse final tableau becomes the relation's listed cells.
 #include <algorithm>
-#include <map>
+#include <numeric>
 #include <stdexcept>
-#include <tuple>
-#include <unordered_map>
+#include <vector>
 
 #include "certificate/bizonyitas.h"
 #include "certificate/megorzes.h"
@@ -20,122 +19,35 @@ namespace {
 
 void fejlec_sor(std::ostream& ki, bool vesztesegmentes, std::size_t r, const oszlop_kiosztas& k,
                 std::size_t d) {
-  ki << R"({"format":"lossless-certificate","version":3,"verdict":")"
+  ki << R"({"format":"lossless-certificate","version":4,"verdict":")"
      << (vesztesegmentes ? "lossless" : "lossy") << R"(","rows":)" << r << R"(,"header_columns":)"
      << k.fejlec << R"(,"columns":)" << k.oszlopok << R"(,"dependencies":)" << d << "}\n";
 }
 
 // The chase's final tableau as the certificate's relation: its cells less those that hold the
-// row's own number, which the certificate leaves implicit.
-ritka_relacio relaciova(const ritka_tablazat& t) {
+// row's own number, which the certificate leaves implicit, and less the columns on right sides
+// only (in no schema, on no left side), which the certificate leaves out as one value in every
+// row. The chase does not chase those columns, and needs nothing else made to agree: every
+// column it reads or that can hold "a" it chases to the end.
+ritka_relacio relaciova(const oszlop_kiosztas& k, const ritka_tablazat& t) {
+  std::vector<char> kihagy(k.oszlopok, 0);
+  for (std::size_t c = k.fejlec; c < k.oszlopok; ++c) kihagy[c] = 1;
+  for (const fuggoseg_oszlopai& f : k.fuggosegek) {
+    for (const std::int32_t c : f.bal) kihagy.at(static_cast<std::size_t>(c)) = 0;
+  }
   ritka_relacio rel;
   for (std::size_t r = 0; r < t.sorok(); ++r) {
     for (std::size_t i = t.kezdet.at(r); i < t.kezdet.at(r + 1); ++i) {
-      if (t.ertek.at(i) == static_cast<std::int32_t>(r + 1)) continue;
+      if (t.ertek.at(i) == static_cast<std::int32_t>(r + 1) ||
+          kihagy.at(static_cast<std::size_t>(t.oszlop.at(i)))) {
+        continue;
+      }
       rel.oszlop.push_back(t.oszlop.at(i));
       rel.ertek.push_back(t.ertek.at(i));
     }
     rel.kezdet.push_back(rel.oszlop.size());
   }
   return rel;
-}
-
-// The chase leaves out the columns that can change nothing else: those on a right side only.
-// Rows that agree on a dependency's left side must still agree there for the relation to satisfy
-// it, so their values are made one here (a union-find over the (column, value) pairs met, the
-// lowest value leading, "a" first); no left side reads such a column, so one pass suffices.
-// Only the rows that share a value in every left-side column are visited.
-void csak_jobb_oldali_oszlopok(const oszlop_kiosztas& k, ritka_relacio& rel) {
-  std::vector<char> bal_oldali(k.oszlopok, 0);
-  for (const fuggoseg_oszlopai& f : k.fuggosegek) {
-    for (const std::int32_t c : f.bal) bal_oldali.at(static_cast<std::size_t>(c)) = 1;
-  }
-  // Per distinct left side, its right-side-only columns.
-  std::map<std::vector<std::int32_t>, std::vector<std::int32_t>> teendo;
-  for (const fuggoseg_oszlopai& f : k.fuggosegek) {
-    for (const std::int32_t c : f.jobb) {
-      if (!bal_oldali.at(static_cast<std::size_t>(c))) teendo[f.bal].push_back(c);
-    }
-  }
-  if (teendo.empty()) return;
-  std::unordered_map<std::uint64_t, std::int32_t> csucs;  // (column, value) -> node
-  std::vector<std::int32_t> szulo;
-  std::vector<std::int32_t> legkisebb;
-  std::vector<std::pair<std::int32_t, std::int32_t>> csucs_par;
-  const auto csucsa = [&](std::int32_t c, std::int32_t v) {
-    const std::uint64_t kulcs = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) << 32) |
-                                static_cast<std::uint32_t>(v);
-    const auto [hol, uj] = csucs.try_emplace(kulcs, static_cast<std::int32_t>(szulo.size()));
-    if (uj) {
-      szulo.push_back(hol->second);
-      legkisebb.push_back(v);
-      csucs_par.emplace_back(c, v);
-    }
-    return hol->second;
-  };
-  const auto gyoker = [&](std::int32_t x) {
-    while (szulo.at(static_cast<std::size_t>(x)) != x) {
-      std::int32_t& p = szulo.at(static_cast<std::size_t>(x));
-      p = szulo.at(static_cast<std::size_t>(p));
-      x = p;
-    }
-    return x;
-  };
-  bool valtozott = false;
-  rel.surit(k.oszlopok);
-  const egyezes_kereso kereso(rel, k.oszlopok);
-  for (auto& [bal, oszlopok] : teendo) {
-    std::sort(oszlopok.begin(), oszlopok.end());
-    oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
-    for (const std::vector<std::int32_t>& cs : kereso.csoportok(bal)) {
-      const auto elso = static_cast<std::size_t>(cs.front());
-      for (const std::int32_t c : oszlopok) {
-        const std::int32_t v0 = rel.at(elso, c);
-        for (std::size_t i = 1; i < cs.size(); ++i) {
-          const std::int32_t v = rel.at(static_cast<std::size_t>(cs.at(i)), c);
-          if (v == v0) continue;
-          const std::int32_t x = gyoker(csucsa(c, v0));
-          const std::int32_t y = gyoker(csucsa(c, v));
-          if (x == y) continue;
-          szulo.at(static_cast<std::size_t>(x)) = y;
-          legkisebb.at(static_cast<std::size_t>(y)) = std::min(
-              legkisebb.at(static_cast<std::size_t>(x)), legkisebb.at(static_cast<std::size_t>(y)));
-          valtozott = true;
-        }
-      }
-    }
-  }
-  if (!valtozott) return;
-  // Every cell whose value met the union-find, listed or a row's implicit own, takes its class's
-  // value; the relation is rebuilt row by row in column order.
-  const auto uj_ertek = [&](std::int32_t c, std::int32_t v) {
-    const auto hol = csucs.find((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c)) << 32) |
-                                static_cast<std::uint32_t>(v));
-    return hol == csucs.end() ? v : legkisebb.at(static_cast<std::size_t>(gyoker(hol->second)));
-  };
-  std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> cellak;  // row, column, value
-  for (std::size_t r = 0; r < rel.sorok(); ++r) {
-    for (std::size_t i = rel.kezdet.at(r); i < rel.kezdet.at(r + 1); ++i) {
-      cellak.emplace_back(static_cast<std::int32_t>(r), rel.oszlop.at(i),
-                          uj_ertek(rel.oszlop.at(i), rel.ertek.at(i)));
-    }
-  }
-  for (const auto& [c, v] : csucs_par) {
-    if (v >= 1 && rel.keres(static_cast<std::size_t>(v - 1), c) < 0) {
-      cellak.emplace_back(v - 1, c, uj_ertek(c, v));
-    }
-  }
-  std::sort(cellak.begin(), cellak.end());
-  ritka_relacio uj;
-  std::size_t r = 0;
-  for (const auto& [sor, c, v] : cellak) {
-    for (; r < static_cast<std::size_t>(sor); ++r) uj.kezdet.push_back(uj.oszlop.size());
-    if (v == sor + 1) continue;  // the row's own value after all
-    uj.oszlop.push_back(c);
-    uj.ertek.push_back(v);
-  }
-  for (; r < rel.sorok(); ++r) uj.kezdet.push_back(uj.oszlop.size());
-  rel = std::move(uj);
 }
 
 // One line per dependency: preserved with the chain of components, or lost with the closed set.
@@ -289,9 +201,8 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   o.osszevonasok = naplo.size();
   fejlec_sor(ki, o.vesztesegmentes, sorok, k, be.fuggosegek.size());
   naplo = {};
-  ritka_relacio rel = relaciova(e.ritka_vegso);
+  const ritka_relacio rel = relaciova(k, e.ritka_vegso);
   e = {};
-  csak_jobb_oldali_oszlopok(k, rel);
   // Each row in the shorter form: its listed cells, or every column where it lists more than
   // half of them (a dense relation's certificate is then no larger than version 2's).
   const std::size_t c_db = k.oszlopok;
