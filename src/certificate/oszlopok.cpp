@@ -1,37 +1,107 @@
+// The column numbering of the certificate's side: a name table of its own (open addressing over
+// hashes keyed with the run's secret, so that no input makes the probes long), kept apart from
+// the chase engine's tables; only the hash function is shared, and a name table is not the chase.
 #include "certificate/oszlopok.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
+#include <utility>
+
+#include "tableau/siphash.h"
 
 namespace lossless {
 namespace {
 
-// A plain ordered map: the certificate's side does not share the engine's hashing.
-using nev_terkep = std::map<std::string, std::int32_t, std::less<>>;
-
-std::vector<std::int32_t> oszlopai(const std::vector<std::string>& nevek, const nev_terkep& t) {
-  std::vector<std::int32_t> o;
-  for (const std::string& n : nevek) {
-    const auto hol = t.find(n);
-    if (hol != t.end()) o.push_back(hol->second);
+// Name -> column. The names are views into strings that outlive the table; a slot holds 32 bits
+// of the hash and the entry, so a probe compares bytes only when the hashes agree.
+class nev_tabla {
+ public:
+  explicit nev_tabla(std::size_t varhato) {
+    std::size_t meret = 16;
+    while (meret < 2 * varhato + 2) meret *= 2;
+    rekeszek_.assign(meret, rekesz{});
   }
+
+  // The column of `nev`, or -1.
+  std::int32_t keres(std::string_view nev) const {
+    const std::uint64_t h = nev_hash(nev);
+    const std::size_t i = hely(nev, h);
+    return rekeszek_[i].bejegyzes == kUres ? -1 : oszlop_[rekeszek_[i].bejegyzes];
+  }
+
+  // The column of `nev`, which gets `uj` when it is not there yet.
+  std::int32_t felvesz(std::string_view nev, std::int32_t uj) {
+    const std::uint64_t h = nev_hash(nev);
+    std::size_t i = hely(nev, h);
+    if (rekeszek_[i].bejegyzes != kUres) return oszlop_[rekeszek_[i].bejegyzes];
+    if (2 * (nevek_.size() + 1) > rekeszek_.size()) {
+      novel();
+      i = hely(nev, h);
+    }
+    rekeszek_[i] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(nevek_.size())};
+    nevek_.push_back(nev);
+    oszlop_.push_back(uj);
+    return uj;
+  }
+
+ private:
+  struct rekesz {
+    std::uint32_t hash = 0;
+    std::uint32_t bejegyzes = kUres;
+  };
+  static constexpr std::uint32_t kUres = static_cast<std::uint32_t>(-1);
+
+  // The slot that holds `nev`, or the empty slot where it would go.
+  std::size_t hely(std::string_view nev, std::uint64_t h) const {
+    const std::size_t maszk = rekeszek_.size() - 1;
+    const auto h32 = static_cast<std::uint32_t>(h);
+    for (std::size_t i = static_cast<std::size_t>(h >> 32) & maszk;; i = (i + 1) & maszk) {
+      const rekesz& r = rekeszek_[i];
+      if (r.bejegyzes == kUres || (r.hash == h32 && nevek_[r.bejegyzes] == nev)) return i;
+    }
+  }
+
+  void novel() {
+    const std::vector<rekesz> regi =
+        std::exchange(rekeszek_, std::vector<rekesz>(2 * rekeszek_.size()));
+    const std::size_t maszk = rekeszek_.size() - 1;
+    for (const rekesz& r : regi) {
+      if (r.bejegyzes == kUres) continue;
+      const std::uint64_t h = nev_hash(nevek_[r.bejegyzes]);
+      std::size_t i = static_cast<std::size_t>(h >> 32) & maszk;
+      while (rekeszek_[i].bejegyzes != kUres) i = (i + 1) & maszk;
+      rekeszek_[i] = r;
+    }
+  }
+
+  std::vector<rekesz> rekeszek_;  // a power of two in size, at most half full
+  std::vector<std::string_view> nevek_;
+  std::vector<std::int32_t> oszlop_;
+};
+
+nev_tabla fejlec_tabla(const std::vector<std::string>& fejlec, std::size_t tobb) {
+  nev_tabla t(fejlec.size() + tobb);
+  for (std::size_t j = 0; j < fejlec.size(); ++j)
+    t.felvesz(fejlec[j], static_cast<std::int32_t>(j));
+  return t;
+}
+
+void rendez(std::vector<std::int32_t>& o) {
   std::sort(o.begin(), o.end());
   o.erase(std::unique(o.begin(), o.end()), o.end());
-  return o;
 }
 
 }  // namespace
 
 std::vector<std::string> kulso_nevek(const std::vector<fuggoseg>& fuggosegek,
                                      const std::vector<std::string>& fejlec) {
-  std::map<std::string_view, bool, std::less<>> ismert;
-  for (const std::string& n : fejlec) ismert.emplace(n, true);
+  nev_tabla t = fejlec_tabla(fejlec, 0);
   std::vector<std::string> kulso;
   for (const fuggoseg& f : fuggosegek) {
     for (const auto* oldal : {&f.bal, &f.jobb}) {
       for (const std::string& n : *oldal) {
-        if (ismert.emplace(n, true).second) kulso.push_back(n);
+        const auto uj = static_cast<std::int32_t>(fejlec.size() + kulso.size());
+        if (t.felvesz(n, uj) == uj) kulso.push_back(n);
       }
     }
   }
@@ -42,19 +112,38 @@ oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
                                 const std::vector<fuggoseg>& fuggosegek,
                                 const std::vector<std::string>& fejlec) {
   oszlop_kiosztas k;
-  nev_terkep t;
-  for (std::size_t j = 0; j < fejlec.size(); ++j) {
-    t.emplace(fejlec.at(j), static_cast<std::int32_t>(j));
-  }
-  const std::vector<std::string> kulso = kulso_nevek(fuggosegek, fejlec);
-  for (std::size_t j = 0; j < kulso.size(); ++j) {
-    t.emplace(kulso.at(j), static_cast<std::int32_t>(fejlec.size() + j));
+  nev_tabla t = fejlec_tabla(fejlec, 0);
+  // Each dependency's names in one pass: a name not in the header gets the next column, in
+  // order of first appearance (each line's left side, then its right side).
+  auto c_db = static_cast<std::int32_t>(fejlec.size());
+  k.fuggosegek.reserve(fuggosegek.size());
+  for (const fuggoseg& f : fuggosegek) {
+    fuggoseg_oszlopai fo;
+    for (const auto& [oldal, oszlopok] :
+         {std::pair{&f.bal, &fo.bal}, std::pair{&f.jobb, &fo.jobb}}) {
+      oszlopok->reserve(oldal->size());
+      for (const std::string& n : *oldal) {
+        const std::int32_t c = t.felvesz(n, c_db);
+        if (c == c_db) ++c_db;
+        oszlopok->push_back(c);
+      }
+      rendez(*oszlopok);
+    }
+    k.fuggosegek.push_back(std::move(fo));
   }
   k.fejlec = fejlec.size();
-  k.oszlopok = fejlec.size() + kulso.size();
-  for (const fuggoseg& f : fuggosegek)
-    k.fuggosegek.push_back({oszlopai(f.bal, t), oszlopai(f.jobb, t)});
-  for (const sema& s : semak) k.semak.push_back(oszlopai(s, t));
+  k.oszlopok = static_cast<std::size_t>(c_db);
+  k.semak.reserve(semak.size());
+  for (const sema& s : semak) {
+    std::vector<std::int32_t> o;
+    o.reserve(s.size());
+    for (const std::string& n : s) {
+      const std::int32_t c = t.keres(n);
+      if (c >= 0) o.push_back(c);
+    }
+    rendez(o);
+    k.semak.push_back(std::move(o));
+  }
   return k;
 }
 
