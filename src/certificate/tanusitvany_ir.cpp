@@ -70,24 +70,27 @@ void megorzes_sorok(std::ostream& ki, const oszlop_kiosztas& k) {
   tervezes_sorok_ir(ki, k);
 }
 
-// The header cells that hold "a" at the end of a lossy chase, replayed from its log: a column's
-// "a" cells start as one class, every logged merge joins two cells' classes, and a cell ends as
-// "a" when its class holds one. A union-find over only the cells that are "a" at the start or
-// named by a merge (a merge joins two classes, so a column has fewer merges than such cells),
-// found by binary search in their sorted keys: it costs the input and the merges, never rows x
-// columns, and no hash that an input could aim at. A row's other cells are its own "b".
-ritka_tablazat a_cellak(const oszlop_kiosztas& k, const std::vector<osszevonas>& naplo) {
-  const std::uint64_t h = k.fejlec;
-  std::vector<std::uint64_t> kulcsok;  // row * H + column
+// The final tableau of a lossy chase, replayed from its log: a column's "a" cells start as one
+// class, every logged merge joins two cells' classes, and a cell ends as "a" when its class
+// holds one, else as the lowest row of its class. A union-find over only the cells that are "a"
+// at the start or named by a merge (a merge joins two classes, so a column has fewer merges than
+// such cells), found by binary search in their sorted keys: it costs the input and the merges,
+// never rows x columns, and no hash that an input could aim at. A row's other cells are its own
+// "b" and are left out; with `csak_a`, so is every cell but the header's "a" cells. The log of a
+// chase that ran to its end is all it takes, so the engine is not asked for its final tableau.
+ritka_tablazat vegso_cellak(const oszlop_kiosztas& k, const std::vector<osszevonas>& naplo,
+                            bool csak_a) {
+  const std::uint64_t w = csak_a ? k.fejlec : k.oszlopok;  // a key is row * w + column
+  std::vector<std::uint64_t> kulcsok;
   for (std::size_t r = 0; r < k.semak.size(); ++r) {
     for (const std::int32_t c : k.semak[r])
-      kulcsok.push_back(r * h + static_cast<std::uint64_t>(c));
+      kulcsok.push_back(r * w + static_cast<std::uint64_t>(c));
   }
   for (const osszevonas& o : naplo) {
     const auto c = static_cast<std::uint64_t>(o.oszlop);
-    if (c >= h) continue;  // outside the header: never "a"
-    kulcsok.push_back(static_cast<std::uint64_t>(o.egyik) * h + c);
-    kulcsok.push_back(static_cast<std::uint64_t>(o.masik) * h + c);
+    if (c >= w) continue;  // outside the header, when only "a" is asked for
+    kulcsok.push_back(static_cast<std::uint64_t>(o.egyik) * w + c);
+    kulcsok.push_back(static_cast<std::uint64_t>(o.masik) * w + c);
   }
   std::sort(kulcsok.begin(), kulcsok.end());
   kulcsok.erase(std::unique(kulcsok.begin(), kulcsok.end()), kulcsok.end());
@@ -99,6 +102,8 @@ ritka_tablazat a_cellak(const oszlop_kiosztas& k, const std::vector<osszevonas>&
   std::vector<std::size_t> szulo(kulcsok.size());
   std::iota(szulo.begin(), szulo.end(), std::size_t{0});
   std::vector<char> a(kulcsok.size(), 0);
+  // The keys are sorted by row: a cell's own index leads to the lowest row of a class, once the
+  // root keeps the lower index of the two it joins.
   const auto gyoker = [&](std::size_t x) {
     while (szulo[x] != x) x = szulo[x] = szulo[szulo[x]];
     return x;
@@ -107,13 +112,14 @@ ritka_tablazat a_cellak(const oszlop_kiosztas& k, const std::vector<osszevonas>&
     x = gyoker(x);
     y = gyoker(y);
     if (x == y) return;
+    if (y < x) std::swap(x, y);
     szulo[y] = x;
     a[x] = static_cast<char>(a[x] | a[y]);
   };
   std::vector<std::size_t> elso_a(k.fejlec, kulcsok.size());  // a column's first "a" cell
   for (std::size_t r = 0; r < k.semak.size(); ++r) {
     for (const std::int32_t c : k.semak[r]) {
-      const std::size_t x = cella(r * h + static_cast<std::uint64_t>(c));
+      const std::size_t x = cella(r * w + static_cast<std::uint64_t>(c));
       a[x] = 1;
       std::size_t& elso = elso_a[static_cast<std::size_t>(c)];
       if (elso == kulcsok.size()) elso = x;
@@ -122,18 +128,21 @@ ritka_tablazat a_cellak(const oszlop_kiosztas& k, const std::vector<osszevonas>&
   }
   for (const osszevonas& o : naplo) {
     const auto c = static_cast<std::uint64_t>(o.oszlop);
-    if (c >= h) continue;
-    egyesit(cella(static_cast<std::uint64_t>(o.egyik) * h + c),
-            cella(static_cast<std::uint64_t>(o.masik) * h + c));
+    if (c >= w) continue;
+    egyesit(cella(static_cast<std::uint64_t>(o.egyik) * w + c),
+            cella(static_cast<std::uint64_t>(o.masik) * w + c));
   }
   // The keys are sorted by row, then column: the rows' cells come out in order.
   ritka_tablazat t;
   t.kezdet.assign(k.semak.size() + 1, 0);
   for (std::size_t x = 0; x < kulcsok.size(); ++x) {
-    if (!a[gyoker(x)]) continue;
-    ++t.kezdet[static_cast<std::size_t>(kulcsok[x] / h) + 1];
-    t.oszlop.push_back(static_cast<std::int32_t>(kulcsok[x] % h));
-    t.ertek.push_back(0);
+    const std::size_t g = gyoker(x);
+    const std::uint64_t sor = kulcsok[x] / w;
+    const auto ertek = a[g] ? 0 : static_cast<std::int32_t>(kulcsok[g] / w + 1);
+    if (ertek == static_cast<std::int32_t>(sor + 1) || (csak_a && ertek != 0)) continue;
+    ++t.kezdet[static_cast<std::size_t>(sor) + 1];
+    t.oszlop.push_back(static_cast<std::int32_t>(kulcsok[x] % w));
+    t.ertek.push_back(ertek);
   }
   for (std::size_t r = 0; r < k.semak.size(); ++r) t.kezdet[r + 1] += t.kezdet[r];
   return t;
@@ -157,7 +166,7 @@ levezetes levezet(const bemenet& be) {
       l.lepesek.push_back(naplo.at(i));
     }
   } else {
-    l.vegso = a_cellak(k, naplo);
+    l.vegso = vegso_cellak(k, naplo, /*csak_a=*/true);
   }
   return l;
 }
@@ -167,15 +176,14 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
   const std::size_t sorok = be.semak.size();
   std::vector<osszevonas> naplo;
-  // The sparse final tableau costs the cells that are not a row's own "b": O(n + m). The chase
-  // stops at the first all-"a" row: its steps are all the certificate needs.
-  hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, /*megall=*/true,
-                                    /*ritka=*/false, &naplo, /*vegso_kell=*/true);
+  // The chase stops at the first all-"a" row: its steps are all the certificate needs. A lossy
+  // chase runs to its end, and its log gives the final tableau.
+  hajsza_eredmeny e =
+      hajszol_semak(be.fuggosegek, be.semak, fejlec, /*megall=*/true, /*ritka=*/false, &naplo);
 
   tanusitvany_osszegzes o;
   o.vesztesegmentes = e.mind_a_sor >= 0;
   if (o.vesztesegmentes) {
-    e.ritka_vegso = {};  // the steps need the log only
     std::vector<std::size_t> lepesek;
     try {
       lepesek = lepesek_kivalaszt(k, sorok, naplo, e.mind_a_sor);
@@ -200,9 +208,8 @@ tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
   }
   o.osszevonasok = naplo.size();
   fejlec_sor(ki, o.vesztesegmentes, sorok, k, be.fuggosegek.size());
+  const ritka_relacio rel = relaciova(k, vegso_cellak(k, naplo, /*csak_a=*/false));
   naplo = {};
-  const ritka_relacio rel = relaciova(k, e.ritka_vegso);
-  e = {};
   // Each row in the shorter form: its listed cells, or every column where it lists more than
   // half of them (a dense relation's certificate is then no larger than version 2's).
   const std::size_t c_db = k.oszlopok;
