@@ -100,8 +100,7 @@ class ellenorzo {
  public:
   ellenorzo(const bemenet& be, std::istream& tan)
       : be_(be),
-        fejlec_(fejlec_feltolt(be.semak)),
-        k_(oszlopok_kioszt(be.semak, be.fuggosegek, fejlec_)),
+        k_(oszlopok_es_fejlec(be.semak, be.fuggosegek, fejlec_)),
         sorok_(be.semak.size()),
         tan_(tan) {}
 

@@ -108,14 +108,12 @@ std::vector<std::string> kulso_nevek(const std::vector<fuggoseg>& fuggosegek,
   return kulso;
 }
 
-oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
-                                const std::vector<fuggoseg>& fuggosegek,
-                                const std::vector<std::string>& fejlec) {
-  oszlop_kiosztas k;
-  nev_tabla t = fejlec_tabla(fejlec, 0);
-  // Each dependency's names in one pass: a name not in the header gets the next column, in
-  // order of first appearance (each line's left side, then its right side).
-  auto c_db = static_cast<std::int32_t>(fejlec.size());
+namespace {
+
+// Each dependency's names in one pass: a name not in the table gets the next column, in order of
+// first appearance (each line's left side, then its right side).
+void fuggosegek_kioszt(const std::vector<fuggoseg>& fuggosegek, nev_tabla& t, oszlop_kiosztas& k) {
+  auto c_db = static_cast<std::int32_t>(k.fejlec);
   k.fuggosegek.reserve(fuggosegek.size());
   for (const fuggoseg& f : fuggosegek) {
     fuggoseg_oszlopai fo;
@@ -131,8 +129,18 @@ oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
     }
     k.fuggosegek.push_back(std::move(fo));
   }
-  k.fejlec = fejlec.size();
   k.oszlopok = static_cast<std::size_t>(c_db);
+}
+
+}  // namespace
+
+oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
+                                const std::vector<fuggoseg>& fuggosegek,
+                                const std::vector<std::string>& fejlec) {
+  oszlop_kiosztas k;
+  nev_tabla t = fejlec_tabla(fejlec, 0);
+  k.fejlec = fejlec.size();
+  fuggosegek_kioszt(fuggosegek, t, k);
   k.semak.reserve(semak.size());
   for (const sema& s : semak) {
     std::vector<std::int32_t> o;
@@ -144,6 +152,33 @@ oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
     rendez(o);
     k.semak.push_back(std::move(o));
   }
+  return k;
+}
+
+oszlop_kiosztas oszlopok_es_fejlec(const std::vector<sema>& semak,
+                                   const std::vector<fuggoseg>& fuggosegek,
+                                   std::vector<std::string>& fejlec) {
+  std::size_t nevek = 0;
+  for (const sema& s : semak) nevek += s.size();
+  nev_tabla t(nevek);
+  fejlec.clear();
+  oszlop_kiosztas k;
+  k.semak.reserve(semak.size());
+  for (const sema& s : semak) {
+    std::vector<std::int32_t> o;
+    o.reserve(s.size());
+    for (const std::string& n : s) {
+      // The table views the schema's own string, which stays where it is.
+      const auto uj = static_cast<std::int32_t>(fejlec.size());
+      const std::int32_t c = t.felvesz(n, uj);
+      if (c == uj) fejlec.push_back(n);
+      o.push_back(c);
+    }
+    rendez(o);
+    k.semak.push_back(std::move(o));
+  }
+  k.fejlec = fejlec.size();
+  fuggosegek_kioszt(fuggosegek, t, k);
   return k;
 }
 

@@ -151,8 +151,8 @@ ritka_tablazat vegso_cellak(const oszlop_kiosztas& k, const std::vector<osszevon
 }  // namespace
 
 levezetes levezet(const bemenet& be) {
-  const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
-  const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+  std::vector<std::string> fejlec;
+  const oszlop_kiosztas k = oszlopok_es_fejlec(be.semak, be.fuggosegek, fejlec);
   std::vector<osszevonas> naplo;
   // From the schemas, with no rows x columns tableau; the log serves either verdict.
   const hajsza_eredmeny e = hajszol_semak(be.fuggosegek, be.semak, fejlec, false, false, &naplo);
@@ -172,8 +172,8 @@ levezetes levezet(const bemenet& be) {
 }
 
 tanusitvany_osszegzes tanusitvany_ir(const bemenet& be, std::ostream& ki) {
-  const std::vector<std::string> fejlec = fejlec_feltolt(be.semak);
-  const oszlop_kiosztas k = oszlopok_kioszt(be.semak, be.fuggosegek, fejlec);
+  std::vector<std::string> fejlec;
+  const oszlop_kiosztas k = oszlopok_es_fejlec(be.semak, be.fuggosegek, fejlec);
   const std::size_t sorok = be.semak.size();
   std::vector<osszevonas> naplo;
   // The chase stops at the first all-"a" row: its steps are all the certificate needs. A lossy
