@@ -4,6 +4,7 @@
 #include "certificate/oszlopok.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -31,7 +32,10 @@ class nev_tabla {
 
   // The column of `nev`, which gets `uj` when it is not there yet.
   std::int32_t felvesz(std::string_view nev, std::int32_t uj) {
-    const std::uint64_t h = nev_hash(nev);
+    return felvesz(nev, nev_hash(nev), uj);
+  }
+  // The same with the name's hash `h` given.
+  std::int32_t felvesz(std::string_view nev, std::uint64_t h, std::int32_t uj) {
     std::size_t i = hely(nev, h);
     if (rekeszek_[i].bejegyzes != kUres) return oszlop_[rekeszek_[i].bejegyzes];
     if (2 * (nevek_.size() + 1) > rekeszek_.size()) {
@@ -42,6 +46,16 @@ class nev_tabla {
     nevek_.push_back(nev);
     oszlop_.push_back(uj);
     return uj;
+  }
+
+  // Asks for the slot of hash `h` ahead of its probe: on a table of millions of names nearly
+  // every probe misses the cache, and a few in flight at once hide most of the wait.
+  void elore(std::uint64_t h) const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&rekeszek_[static_cast<std::size_t>(h >> 32) & (rekeszek_.size() - 1)]);
+#else
+    static_cast<void>(h);
+#endif
   }
 
  private:
@@ -95,15 +109,29 @@ void rendez(std::vector<std::int32_t>& o) {
 
 std::vector<std::string> kulso_nevek(const std::vector<fuggoseg>& fuggosegek,
                                      const std::vector<std::string>& fejlec) {
-  nev_tabla t = fejlec_tabla(fejlec, 0);
-  std::vector<std::string> kulso;
+  // A table of the dependencies' names, which are usually few, and the header looked up in it:
+  // a header of millions of names then costs a hash a name, not a table of its own.
+  std::size_t db = 0;
+  for (const fuggoseg& f : fuggosegek) db += f.bal.size() + f.jobb.size();
+  if (db == 0) return {};
+  nev_tabla t(db);
+  std::vector<const std::string*> nevek;  // in order of first appearance
   for (const fuggoseg& f : fuggosegek) {
     for (const auto* oldal : {&f.bal, &f.jobb}) {
       for (const std::string& n : *oldal) {
-        const auto uj = static_cast<std::int32_t>(fejlec.size() + kulso.size());
-        if (t.felvesz(n, uj) == uj) kulso.push_back(n);
+        const auto uj = static_cast<std::int32_t>(nevek.size());
+        if (t.felvesz(n, uj) == uj) nevek.push_back(&n);
       }
     }
+  }
+  std::vector<char> fejlecben(nevek.size(), 0);
+  for (const std::string& n : fejlec) {
+    const std::int32_t i = t.keres(n);
+    if (i >= 0) fejlecben[static_cast<std::size_t>(i)] = 1;
+  }
+  std::vector<std::string> kulso;
+  for (std::size_t i = 0; i < nevek.size(); ++i) {
+    if (!fejlecben[i]) kulso.push_back(*nevek[i]);
   }
   return kulso;
 }
@@ -164,14 +192,25 @@ oszlop_kiosztas oszlopok_es_fejlec(const std::vector<sema>& semak,
   fejlec.clear();
   oszlop_kiosztas k;
   k.semak.reserve(semak.size());
+  constexpr std::size_t kElore = 8;  // the names hashed ahead of their probe
+  std::array<std::uint64_t, kElore> hashek{};
   for (const sema& s : semak) {
     std::vector<std::int32_t> o;
     o.reserve(s.size());
-    for (const std::string& n : s) {
+    for (std::size_t j = 0; j < std::min(kElore, s.size()); ++j) {
+      hashek[j] = nev_hash(s[j]);
+      t.elore(hashek[j]);
+    }
+    for (std::size_t j = 0; j < s.size(); ++j) {
+      const std::uint64_t h = hashek[j % kElore];
+      if (j + kElore < s.size()) {
+        hashek[j % kElore] = nev_hash(s[j + kElore]);
+        t.elore(hashek[j % kElore]);
+      }
       // The table views the schema's own string, which stays where it is.
       const auto uj = static_cast<std::int32_t>(fejlec.size());
-      const std::int32_t c = t.felvesz(n, uj);
-      if (c == uj) fejlec.push_back(n);
+      const std::int32_t c = t.felvesz(s[j], h, uj);
+      if (c == uj) fejlec.push_back(s[j]);
       o.push_back(c);
     }
     rendez(o);
