@@ -1,6 +1,7 @@
 // Writing a certificate: the chase with its merge log, then either the steps that the all-"a"
 // row needs or the final tableau as a counterexample relation, streamed line by line. No table
-// of rows x columns: the chase's sparse final tableau becomes the relation's listed cells.
+// of rows x columns: the final tableau, replayed sparsely from the log, becomes the relation's
+// listed cells.
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
