@@ -22,6 +22,8 @@
 //   pairlhs   N schemas, the i-th every Cj but Ci, and Ci,Cj->Z for every pair: lossy, Z on a
 //             right side only, N^2/2 distinct left sides that most rows share
 //   preserve  a chain of 99 schemas with N dependencies along it: the preservation lines
+//   names     one schema of N distinct names and A1->A2: lossless at once (its one row is all
+//             "a"), where reading and numbering the names is all there is to do
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +136,9 @@ int main(int argc, char** argv) {
       const long j = 50 + static_cast<long>((x >> 13) % 50);
       be << nev("A", i) << "->" << nev("A", j) << '\n';
     }
+  } else if (csalad == "names") {
+    for (long i = 1; i <= n; ++i) be << (i > 1 ? "," : "") << nev("A", i);
+    be << "\nA1->A2\n";
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

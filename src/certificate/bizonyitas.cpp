@@ -209,7 +209,17 @@ std::vector<std::size_t> lepesek_kivalaszt(const oszlop_kiosztas& k, std::size_t
   erdo f(k, sorok, naplo);
   std::vector<char> kell(naplo.size(), 0);
   std::vector<std::int32_t> varo;
-  for (std::size_t c = 0; c < k.fejlec; ++c) f.ut(c, sor, -1, varo);
+  // A column of the row's schema holds "a" from the start and needs no step: the schema's
+  // columns, ascending, are walked beside the header's rather than searched one by one.
+  const std::vector<std::int32_t>& sajat = k.semak.at(static_cast<std::size_t>(sor));
+  auto kovetkezo = sajat.begin();
+  for (std::size_t c = 0; c < k.fejlec; ++c) {
+    if (kovetkezo != sajat.end() && static_cast<std::size_t>(*kovetkezo) == c) {
+      ++kovetkezo;
+      continue;
+    }
+    f.ut(c, sor, -1, varo);
+  }
   std::vector<std::int32_t> ut;
   while (!varo.empty()) {
     const auto i = static_cast<std::size_t>(varo.back());

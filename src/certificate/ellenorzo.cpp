@@ -42,7 +42,7 @@ constexpr std::array<fajta_kulcsai, 7> kSorFajtak = {{
     {sor_fajta::lepes, {"dependency", "rows", "column"}},
     {sor_fajta::mind_a_sor, {"all_a_row"}},
     {sor_fajta::ertekek, {"row", "values"}},            // versions 1 and 2: every column
-    {sor_fajta::cellak, {"row", "columns", "values"}},  // version 3: the listed cells only
+    {sor_fajta::cellak, {"row", "columns", "values"}},  // versions 3 and 4: the listed cells
     {sor_fajta::megorzott, {"dependency", "preserved", "via"}},
     {sor_fajta::nem_megorzott, {"dependency", "preserved", "closed"}},
 }};
@@ -100,8 +100,7 @@ class ellenorzo {
  public:
   ellenorzo(const bemenet& be, std::istream& tan)
       : be_(be),
-        fejlec_(fejlec_feltolt(be.semak)),
-        k_(oszlopok_kioszt(be.semak, be.fuggosegek, fejlec_)),
+        k_(oszlopok_es_fejlec(be.semak, be.fuggosegek, fejlec_)),
         sorok_(be.semak.size()),
         tan_(tan) {}
 
@@ -244,11 +243,19 @@ class ellenorzo {
       return hiba(tanusitvany_hiba::hianyzo_mezo, "version");
     }
     // Version 1 ends after the preservation lines; version 2 adds the design lines; version 3
-    // lists a lossy row's cells that are not its own number only.
-    if (*format != "lossless-certificate" || (*verzio != 1 && *verzio != 2 && *verzio != 3)) {
+    // lists a lossy row's cells that are not its own number only; version 4 lists none in a
+    // column on right sides only (kozos_oszlop).
+    if (*format != "lossless-certificate" || *verzio < 1 || *verzio > 4) {
       return hiba(tanusitvany_hiba::rossz_formatum);
     }
     verzio_ = verzio->get<int>();
+    if (verzio_ >= 4) {
+      kozos_.assign(k_.oszlopok, 0);
+      for (std::size_t c = k_.fejlec; c < k_.oszlopok; ++c) kozos_[c] = 1;
+      for (const fuggoseg_oszlopai& f : k_.fuggosegek) {
+        for (const std::int32_t c : f.bal) kozos_.at(static_cast<std::size_t>(c)) = 0;
+      }
+    }
     const auto itelet = j.find("verdict");
     if (itelet == j.end() || !itelet->is_string() ||
         (*itelet != "lossless" && *itelet != "lossy")) {
@@ -406,8 +413,9 @@ class ellenorzo {
   }
 
   // One row of a lossy certificate into `rel`: every column (the values equal to the row's own
-  // number left out) or, in version 3, the listed cells (columns strictly ascending, no cell that
-  // holds the row's own number).
+  // number left out) or, from version 3, the listed cells (columns strictly ascending, no cell
+  // that holds the row's own number). In version 4 neither form lists a cell in a column on
+  // right sides only: its one value is implicit, so a row has one text.
   bool ellenpelda_sor(std::size_t r, ritka_relacio& rel) {
     const std::size_t c_db = k_.oszlopok;
     std::optional<json> j = kovetkezo(kAlapHossz + (verzio_ >= 3 ? 2 : 1) * kSzamHossz * c_db);
@@ -431,6 +439,9 @@ class ellenorzo {
         const auto x = szam(v, "values", 0, static_cast<std::int64_t>(sorok_));
         if (!x) return false;
         if (*x != sajat) {
+          if (kozos_oszlop(static_cast<std::size_t>(c))) {
+            return hiba(tanusitvany_hiba::rossz_cella, {}, c + 1);
+          }
           rel.oszlop.push_back(c);
           rel.ertek.push_back(static_cast<std::int32_t>(*x));
         }
@@ -450,7 +461,9 @@ class ellenorzo {
         if (!c) return false;
         const auto x = szam(ertekek->at(i), "values", 0, static_cast<std::int64_t>(sorok_));
         if (!x) return false;
-        if (*c <= elozo || *x == sajat) return hiba(tanusitvany_hiba::rossz_cella, {}, *c);
+        if (*c <= elozo || *x == sajat || kozos_oszlop(static_cast<std::size_t>(*c - 1))) {
+          return hiba(tanusitvany_hiba::rossz_cella, {}, *c);
+        }
         elozo = *c;
         rel.oszlop.push_back(static_cast<std::int32_t>(*c - 1));
         rel.ertek.push_back(static_cast<std::int32_t>(*x));
@@ -477,6 +490,11 @@ class ellenorzo {
     return true;
   }
 
+  // Version 4: column c is in no schema and on no left side. No row can tell its values apart
+  // and none holds "a" there, so the relation holds one value in it in every row, which meets
+  // every right side; it is neither listed nor tested.
+  bool kozos_oszlop(std::size_t c) const { return !kozos_.empty() && kozos_[c] != 0; }
+
   tanusitvany_ellenorzes ellenpelda() {
     ritka_relacio rel;
     for (std::size_t r = 0; r < sorok_; ++r) {
@@ -491,9 +509,13 @@ class ellenorzo {
     // side's groups are built once and dropped before the next: the memory stays the relation's.
     std::map<std::vector<std::int32_t>, std::vector<std::size_t>> bal_szerint;
     std::map<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>, bool> latott;
+    std::vector<std::vector<std::int32_t>> jobbok(k_.fuggosegek.size());  // the sides tested
     for (std::size_t d = 0; d < k_.fuggosegek.size(); ++d) {
       const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
-      if (f.jobb.empty() || !latott.try_emplace({f.bal, f.jobb}, true).second) continue;
+      for (const std::int32_t c : f.jobb) {
+        if (!kozos_oszlop(static_cast<std::size_t>(c))) jobbok[d].push_back(c);
+      }
+      if (jobbok[d].empty() || !latott.try_emplace({f.bal, jobbok[d]}, true).second) continue;
       bal_szerint[f.bal].push_back(d);
     }
     latott = {};
@@ -504,14 +526,13 @@ class ellenorzo {
       const std::vector<std::vector<std::int32_t>> csoportok = kereso.csoportok(bal);
       for (const std::size_t d : fuggosegek) {
         if (d >= rossz_d) break;
-        const fuggoseg_oszlopai& f = k_.fuggosegek.at(d);
         std::size_t rossz = sorok_;
         for (const std::vector<std::int32_t>& cs : csoportok) {
           const auto elso = static_cast<std::size_t>(cs.front());
           for (std::size_t i = 1; i < cs.size(); ++i) {
             const auto r = static_cast<std::size_t>(cs.at(i));
             if (r >= rossz) break;
-            for (const std::int32_t c : f.jobb) {
+            for (const std::int32_t c : jobbok[d]) {
               if (rel.at(r, c) != rel.at(elso, c)) {
                 rossz = r;
                 break;
@@ -652,6 +673,7 @@ class ellenorzo {
   std::vector<std::int32_t> uf_;
   std::vector<std::int32_t> meret_;
   std::vector<std::int32_t> bal_szam_;  // per dependency, its left side's number
+  std::vector<char> kozos_;             // version 4: per column, whether it is on right sides only
   ritka_unio egyezo_;                   // (left side, row): the rows known equal on the left side
   std::vector<char> puffer_;            // one line, up to its kind's length
   std::optional<lezaro> lezaro_;

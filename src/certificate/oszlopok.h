@@ -33,4 +33,10 @@ oszlop_kiosztas oszlopok_kioszt(const std::vector<sema>& semak,
                                 const std::vector<fuggoseg>& fuggosegek,
                                 const std::vector<std::string>& fejlec);
 
+// The same, with the header (`fejlec_feltolt`'s: every schema name once, in order of first
+// appearance) filled in the same pass over the names.
+oszlop_kiosztas oszlopok_es_fejlec(const std::vector<sema>& semak,
+                                   const std::vector<fuggoseg>& fuggosegek,
+                                   std::vector<std::string>& fejlec);
+
 }  // namespace lossless

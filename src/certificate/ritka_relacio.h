@@ -1,7 +1,7 @@
 // A lossy certificate's relation in sparse form: per row only the cells that do not hold the
 // row's own value (its number), so the relation costs the cells listed, not rows x columns. The
-// writer uses it to make the right-side-only columns agree, the checker to test every
-// dependency; neither reads a row's unlisted cells one by one.
+// writer streams it out, the checker tests every dependency on it without reading a row's
+// unlisted cells one by one.
 #pragma once
 
 #include <cstddef>

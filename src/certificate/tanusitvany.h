@@ -75,8 +75,8 @@ enum class tanusitvany_hiba {
   idegen_mezo,        // a key that this kind of line does not have (reszlet: the key)
   tervezes_hibas,     // a key or normal-form line is wrong (reszlet: what, szam: where)
   ures_lepes,         // a step joins a row with itself or two cells already one
-  rossz_cella,        // a lossy row's cells not ascending, or one holds the row's own number
-                      // (szam: the column)
+  rossz_cella,        // a lossy row's cells not ascending, one holds the row's own number, or
+                      // (version 4) one lies in a column on right sides only (szam: the column)
 };
 
 struct tanusitvany_ellenorzes {

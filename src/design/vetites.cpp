@@ -2,6 +2,8 @@
 // it one at a time (Gottlob 1987), which is quick on ordinary inputs; should that outgrow its
 // cap, by the closures of the subsets that can matter, under a cap of their own.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "design/tervezes.h"
 
@@ -12,31 +14,62 @@ namespace {
 // redundant: dropping those keeps the sets small between eliminations.
 void tartalmazottat_elhagy(std::vector<ff>& g) {
   // Grouped by right side, smaller left sides first; the kept ones then go back to their order.
-  std::vector<std::pair<std::size_t, std::size_t>> rend;  // (size of the left side, position)
-  rend.reserve(g.size());
-  for (std::size_t i = 0; i < g.size(); ++i) rend.emplace_back(g.at(i).bal.db(), i);
-  std::sort(rend.begin(), rend.end(), [&](const auto& a, const auto& b) {
-    const ff& x = g.at(a.second);
-    const ff& y = g.at(b.second);
-    if (x.jobb != y.jobb) return x.jobb < y.jobb;
-    return a < b;
-  });
-  std::vector<std::size_t> marad;
-  std::size_t csoport = 0;  // where the current right side's dependencies start in `marad`
-  for (const auto& [meret, i] : rend) {
-    const ff& d = g.at(i);
-    if (marad.empty() || g.at(marad.back()).jobb != d.jobb) csoport = marad.size();
-    bool fedett = false;
-    for (std::size_t k = csoport; k < marad.size() && !fedett; ++k) {
-      fedett = g.at(marad.at(k)).bal.resze(d.bal);
+  // The sort keys and the kept left sides sit in arrays of their own, so that neither the sort
+  // nor the subset tests reach back into `g`: this runs after every elimination.
+  struct kulcs {
+    std::uint64_t j1, j0;  // the right side, in halmaz's order
+    std::size_t meret;     // the size of the left side
+    std::size_t i;         // the position
+    bool operator<(const kulcs& m) const {
+      if (j1 != m.j1) return j1 < m.j1;
+      if (j0 != m.j0) return j0 < m.j0;
+      return meret != m.meret ? meret < m.meret : i < m.i;
     }
-    if (!fedett) marad.push_back(i);
+  };
+  std::vector<kulcs> rend(g.size());
+  bool egyes = true;  // every right side one attribute, as resolution makes them
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    rend[i] = {g[i].jobb.w[1], g[i].jobb.w[0], g[i].bal.db(), i};
+    const std::uint64_t w = g[i].jobb.w[0] | g[i].jobb.w[1];
+    egyes = egyes && (g[i].jobb.w[0] == 0 || g[i].jobb.w[1] == 0) && w != 0 && (w & (w - 1)) == 0;
   }
-  std::sort(marad.begin(), marad.end());
-  std::vector<ff> ki;
-  ki.reserve(marad.size());
-  for (const std::size_t i : marad) ki.push_back(g.at(i));
-  g = std::move(ki);
+  if (egyes) {
+    // The same order in linear time: two stable counting sorts, by the left side's size and
+    // then by the right side's attribute (whose order is halmaz's for one-attribute sets).
+    const auto attr = [](const kulcs& x) {
+      return x.j1 != 0 ? 64 + static_cast<std::size_t>(std::countr_zero(x.j1))
+                       : static_cast<std::size_t>(std::countr_zero(x.j0));
+    };
+    std::vector<kulcs> seged(rend.size());
+    const auto szamlalo_rendez = [&](auto kulcsa, std::size_t db) {
+      std::vector<std::size_t> hol(db + 1, 0);
+      for (const kulcs& x : rend) ++hol[kulcsa(x) + 1];
+      for (std::size_t j = 0; j < db; ++j) hol[j + 1] += hol[j];
+      for (const kulcs& x : rend) seged[hol[kulcsa(x)]++] = x;
+      rend.swap(seged);
+    };
+    szamlalo_rendez([](const kulcs& x) { return x.meret; }, 129);
+    szamlalo_rendez(attr, 128);
+  } else {
+    std::sort(rend.begin(), rend.end());
+  }
+  std::vector<char> marad(g.size(), 0);
+  std::vector<halmaz> csoport;  // the kept left sides of the current right side
+  for (std::size_t k = 0; k < rend.size(); ++k) {
+    const kulcs& x = rend[k];
+    if (k == 0 || rend[k - 1].j1 != x.j1 || rend[k - 1].j0 != x.j0) csoport.clear();
+    const halmaz& bal = g[x.i].bal;
+    bool fedett = false;
+    for (std::size_t j = 0; j < csoport.size() && !fedett; ++j) fedett = csoport[j].resze(bal);
+    if (fedett) continue;
+    csoport.push_back(bal);
+    marad[x.i] = 1;
+  }
+  std::size_t db = 0;
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    if (marad[i]) g[db++] = g[i];
+  }
+  g.resize(db);
 }
 
 // Horn clauses forget an attribute C by resolution: every X -> C with every Y -> A where Y holds

@@ -280,10 +280,12 @@ std::string hiba_oka(nyelv ny, const tanusitvany_ellenorzes& e) {
       return hu ? "a lépés nem von össze semmit: egy sort önmagával, vagy már egyező cellákat"
                 : "the step merges nothing: a row with itself, or cells that already agree";
     case tanusitvany_hiba::rossz_cella:
-      return kitolt(hu ? "a(z) {1}. oszlop cellája nem növekvő oszloprendben áll, vagy a sor "
-                         "saját számát tartalmazza"
-                       : "the cell of column {1} is out of ascending column order, or holds "
-                         "the row's own number",
+      return kitolt(hu ? "a(z) {1}. oszlop cellája nem növekvő oszloprendben áll, a sor saját "
+                         "számát tartalmazza, vagy csak jobb oldalon szereplő oszlopban áll "
+                         "(ott a tanúsítvány nem sorol fel cellát)"
+                       : "the cell of column {1} is out of ascending column order, holds the "
+                         "row's own number, or lies in a column named on right sides only "
+                         "(where the certificate lists no cell)",
                     szam, {});
   }
   return {};

@@ -85,7 +85,7 @@ TEST(Tanusitvany, RandomStepsMatchDenseReplay) {
       if (l.find("\"preserved\"") != std::string::npos) megorzes += l + "\n";
     }
     fej =
-        csere_elso(csere_elso(fej, "\"version\":3", "\"version\":1"), "\"lossy\"", "\"lossless\"");
+        csere_elso(csere_elso(fej, "\"version\":4", "\"version\":1"), "\"lossy\"", "\"lossless\"");
     teszt::generalo g{std::mt19937_64(mag)};
     std::string lepesek;
     std::size_t sor = 1;
@@ -135,9 +135,11 @@ TEST(Tanusitvany, RandomStepsMatchDenseReplay) {
   }
 }
 
-// Lossy relations, valid and not, each written in version 2 (every column) and version 3 (the
-// cells that do not hold the row's own number, or every column): the checker's sparse test of the
-// relation gives the verdict, line and dependency of a plain dense one over rows x columns.
+// Lossy relations, valid and not, each written in version 2 (every column), version 3 (the
+// cells that do not hold the row's own number, or every column) and version 4 (as 3, with no
+// cell in a column on right sides only, which then holds one value in every row): the checker's
+// sparse test of the relation gives the verdict, line and dependency of a plain dense one over
+// rows x columns.
 TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
   for (std::uint64_t mag = 1; mag <= 3000; ++mag) {
     const bemenet be = teszt::veletlen_bemenet(mag);
@@ -162,42 +164,57 @@ TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
         v.at(r * c_db + c) = x;
       }
     }
-    // The dense reference: row by row, then every dependency with the first row of each key.
-    tanusitvany_hiba vart = tanusitvany_hiba::nincs;
-    std::size_t vart_sor = 0;
-    std::int64_t vart_szam = 0;
-    for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
-      for (const std::int32_t c : k.semak.at(r)) {
-        if (v.at(r * c_db + static_cast<std::size_t>(c)) != 0) {
-          vart = tanusitvany_hiba::nincs_a, vart_sor = r + 2, vart_szam = c + 1;
-          break;
-        }
-      }
-      bool mind_a = vart == tanusitvany_hiba::nincs;
-      for (std::size_t c = 0; c < k.fejlec; ++c) mind_a = mind_a && v.at(r * c_db + c) == 0;
-      if (mind_a) {
-        vart = tanusitvany_hiba::van_mind_a_sor, vart_sor = r + 2;
-        vart_szam = static_cast<std::int64_t>(r + 1);
-      }
+    // Version 4's columns on right sides only: outside the header and on no left side.
+    std::vector<char> kozos(c_db, 0);
+    for (std::size_t c = k.fejlec; c < c_db; ++c) kozos.at(c) = 1;
+    for (const fuggoseg_oszlopai& f : k.fuggosegek) {
+      for (const std::int32_t c : f.bal) kozos.at(static_cast<std::size_t>(c)) = 0;
     }
-    for (std::size_t d = 0; d < k.fuggosegek.size() && vart == tanusitvany_hiba::nincs; ++d) {
-      std::map<std::vector<std::int32_t>, std::size_t> elso;
+    for (const int verzio : {2, 3, 4}) {
+      // Version 4's text leaves those columns unlisted (the row's own number in a dense row),
+      // and they mean one value in every row: the reference reads them as -1.
+      std::vector<std::int32_t> szoveg = v;
+      std::vector<std::int32_t> jelent = v;
+      for (std::size_t i = 0; verzio == 4 && i < v.size(); ++i) {
+        if (!kozos.at(i % c_db)) continue;
+        szoveg.at(i) = static_cast<std::int32_t>(i / c_db + 1);
+        jelent.at(i) = -1;
+      }
+      // The dense reference: row by row, then every dependency with the first row of each key.
+      tanusitvany_hiba vart = tanusitvany_hiba::nincs;
+      std::size_t vart_sor = 0;
+      std::int64_t vart_szam = 0;
       for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
-        std::vector<std::int32_t> kulcs;
-        for (const std::int32_t c : k.fuggosegek.at(d).bal)
-          kulcs.push_back(v.at(r * c_db + static_cast<std::size_t>(c)));
-        const auto [hol, uj] = elso.try_emplace(kulcs, r);
-        for (const std::int32_t c : k.fuggosegek.at(d).jobb) {
-          const auto o = static_cast<std::size_t>(c);
-          if (!uj && v.at(r * c_db + o) != v.at(hol->second * c_db + o)) {
-            vart = tanusitvany_hiba::megsertett, vart_sor = r + 2;
-            vart_szam = static_cast<std::int64_t>(d + 1);
+        for (const std::int32_t c : k.semak.at(r)) {
+          if (jelent.at(r * c_db + static_cast<std::size_t>(c)) != 0) {
+            vart = tanusitvany_hiba::nincs_a, vart_sor = r + 2, vart_szam = c + 1;
             break;
           }
         }
+        bool mind_a = vart == tanusitvany_hiba::nincs;
+        for (std::size_t c = 0; c < k.fejlec; ++c) mind_a = mind_a && jelent.at(r * c_db + c) == 0;
+        if (mind_a) {
+          vart = tanusitvany_hiba::van_mind_a_sor, vart_sor = r + 2;
+          vart_szam = static_cast<std::int64_t>(r + 1);
+        }
       }
-    }
-    for (const int verzio : {2, 3}) {
+      for (std::size_t d = 0; d < k.fuggosegek.size() && vart == tanusitvany_hiba::nincs; ++d) {
+        std::map<std::vector<std::int32_t>, std::size_t> elso;
+        for (std::size_t r = 0; r < r_db && vart == tanusitvany_hiba::nincs; ++r) {
+          std::vector<std::int32_t> kulcs;
+          for (const std::int32_t c : k.fuggosegek.at(d).bal)
+            kulcs.push_back(jelent.at(r * c_db + static_cast<std::size_t>(c)));
+          const auto [hol, uj] = elso.try_emplace(kulcs, r);
+          for (const std::int32_t c : k.fuggosegek.at(d).jobb) {
+            const auto o = static_cast<std::size_t>(c);
+            if (!uj && jelent.at(r * c_db + o) != jelent.at(hol->second * c_db + o)) {
+              vart = tanusitvany_hiba::megsertett, vart_sor = r + 2;
+              vart_szam = static_cast<std::int64_t>(d + 1);
+              break;
+            }
+          }
+        }
+      }
       std::ostringstream tan;
       tan << R"({"format":"lossless-certificate","version":)" << verzio
           << R"(,"verdict":"lossy","rows":)" << r_db << R"(,"header_columns":)" << k.fejlec
@@ -205,10 +222,10 @@ TEST(Tanusitvany, SparseRelationCheckMatchesDenseReference) {
       for (std::size_t r = 0; r < r_db; ++r) {
         std::string oszlopok;
         std::string ertekek;
-        // Version 3 has both kinds of row: every third row is written dense.
-        const bool ritka = verzio == 3 && (r + mag) % 3 != 0;
+        // Versions 3 and 4 have both kinds of row: every third row is written dense.
+        const bool ritka = verzio >= 3 && (r + mag) % 3 != 0;
         for (std::size_t c = 0; c < c_db; ++c) {
-          const std::int32_t x = v.at(r * c_db + c);
+          const std::int32_t x = szoveg.at(r * c_db + c);
           if (ritka && x == static_cast<std::int32_t>(r + 1)) continue;
           if (!oszlopok.empty()) oszlopok += ',', ertekek += ',';
           oszlopok += std::to_string(c + 1);
@@ -265,30 +282,55 @@ std::string verzio(const std::string& fej, int v) {
   return s.replace(s.find("\"version\":1"), 11, "\"version\":" + std::to_string(v));
 }
 
-// The writer writes version 3: version 1's lines (a lossy row's cells sparse), then version 2's
-// keys and each component's form.
 std::string v3(const std::string& fej) { return verzio(fej, 3); }
+// The writer writes version 4: version 1's lines (a lossy row's cells sparse, none in a column on
+// right sides only), then version 2's keys and each component's form.
+std::string v4(const std::string& fej) { return verzio(fej, 4); }
+
+// Rows 1 and 2 share A, so the relation must agree on Y (A->Y), a column in no schema and on no
+// left side; Z is one too, B a header column on a right side only. Columns A, B, C, D, Y, Z.
+const std::string kJobb = "A,B\nA,C\nD\nA->Y\nD->Z,B\n";
+const std::string kJobbFej =
+    R"({"format":"lossless-certificate","version":1,"verdict":"lossy","rows":3,"header_columns":4,"columns":6,"dependencies":2})"
+    "\n";
+const std::string kJobbVege =
+    "{\"dependency\":1,\"preserved\":false,\"closed\":[1]}\n"
+    "{\"dependency\":2,\"preserved\":false,\"closed\":[4]}\n{\"key\":[1,3,4]}\n"
+    "{\"keys_complete\":true}\n{\"component\":1,\"form\":\"BCNF\"}\n"
+    "{\"component\":2,\"form\":\"BCNF\"}\n{\"component\":3,\"form\":\"BCNF\"}\n";
+// Version 4 lists nothing in Y; version 3 listed row 1's value there in row 2.
+const std::string kJobbSorok =
+    "{\"row\":1,\"columns\":[1,2],\"values\":[0,0]}\n"
+    "{\"row\":2,\"columns\":[1,3],\"values\":[0,0]}\n"
+    "{\"row\":3,\"columns\":[4],\"values\":[0]}\n";
+const std::string kJobbSorokV3 =
+    csere_elso(kJobbSorok, "[1,3],\"values\":[0,0]", "[1,3,5],\"values\":[0,0,1]");
+const std::string kJobbV4 = v4(kJobbFej) + kJobbSorok + kJobbVege;
+const std::string kJobbV3 = v3(kJobbFej) + kJobbSorokV3 + kJobbVege;
 
 TEST(Tanusitvany, WrittenAsDocumented) {
   std::stringstream tan;
   tanusitvany_ir(olvas(kPelda), tan);
   EXPECT_EQ(tan.str(),
-            v3(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
+            v4(kPeldaFej) + kPeldaLepes + kPeldaVege + kPeldaMegorzes +
                 "{\"key\":[1,2]}\n{\"keys_complete\":true}\n"
                 "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n"
                 "{\"component\":3,\"form\":\"BCNF\"}\n");
   std::stringstream tan2;
   tanusitvany_ir(olvas(kVeszteseges), tan2);
   EXPECT_EQ(tan2.str(),
-            v3(kVesztesegesFej) + kSor1v3 + kSor2v3 + kVesztesegesMegorzes +
+            v4(kVesztesegesFej) + kSor1v3 + kSor2v3 + kVesztesegesMegorzes +
                 "{\"key\":[1,2,5]}\n{\"keys_complete\":true}\n"
                 "{\"component\":1,\"form\":\"BCNF\"}\n{\"component\":2,\"form\":\"BCNF\"}\n");
   std::stringstream tan3;
   tanusitvany_ir(olvas("A->B\n"), tan3);
   EXPECT_EQ(
       tan3.str(),
-      R"({"format":"lossless-certificate","version":3,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
+      R"({"format":"lossless-certificate","version":4,"verdict":"lossy","rows":0,"header_columns":0,"columns":2,"dependencies":1})"
       "\n");
+  std::stringstream tan4;
+  tanusitvany_ir(olvas(kJobb), tan4);
+  EXPECT_EQ(tan4.str(), kJobbV4);
 }
 
 struct Hamisitas {
@@ -384,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"ures_sor", kPelda, kPeldaFej + "\n" + kPeldaVege, H::rossz_json, 2},
         Hamisitas{"mas_formatum", kPelda, csere(kJo, "lossless-certificate", "x"),
                   H::rossz_formatum, 1},
-        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":4"),
+        Hamisitas{"mas_verzio", kPelda, csere(kJo, "\"version\":1", "\"version\":5"),
                   H::rossz_formatum, 1},
         Hamisitas{"rossz_itelet", kPelda, csere(kJo, "\"lossless\",", "\"maybe\","),
                   H::hianyzo_mezo, 1, "verdict"},
@@ -509,6 +551,22 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"v3_mind_a", kVeszteseges,
                   csere(kJoV3, "[1,2],\"values\":[0,0]", "[1,2,3,4],\"values\":[0,0,0,0]"),
                   H::van_mind_a_sor, 2, "", 1},
+        // Version 4 lists no cell in a column on right sides only (Y, column 5), in either kind
+        // of row, and tests no right side there; version 3 lists and tests it as before.
+        Hamisitas{"v4_ervenyes", kJobb, kJobbV4, H::nincs, 0},
+        Hamisitas{"v4_jobb_oldali_cella", kJobb, v4(kJobbFej) + kJobbSorokV3 + kJobbVege,
+                  H::rossz_cella, 3, "", 5},
+        Hamisitas{"v4_suru_sor_jobb_oldali", kJobb,
+                  csere(kJobbV4, "{\"row\":2,\"columns\":[1,3],\"values\":[0,0]}",
+                        "{\"row\":2,\"values\":[0,2,0,2,1,2]}"),
+                  H::rossz_cella, 3, "", 5},
+        Hamisitas{"v4_suru_sor", kJobb,
+                  csere(kJobbV4, "{\"row\":2,\"columns\":[1,3],\"values\":[0,0]}",
+                        "{\"row\":2,\"values\":[0,2,0,2,2,2]}"),
+                  H::nincs, 0},
+        Hamisitas{"v3_jobb_oldali", kJobb, kJobbV3, H::nincs, 0},
+        Hamisitas{"v3_jobb_oldali_kihagyva", kJobb, v3(kJobbFej) + kJobbSorok + kJobbVege,
+                  H::megsertett, 3, "", 1},
         // Version 2, as the writer wrote it before: still checks.
         Hamisitas{"v2_ellenpelda", kVeszteseges,
                   verzio(kJoVeszteseges, 2) +

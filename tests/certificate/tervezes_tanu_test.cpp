@@ -56,10 +56,10 @@ TEST(TervezesTanu, WrittenThenChecked) {
   ASSERT_TRUE(beolvas(be, adat));
   std::stringstream tan;
   tanusitvany_ir(adat, tan);
-  // The writer writes version 3; a row that lists more than half its columns keeps them all.
-  std::string v3 = kElotte;
-  v3.replace(v3.find("\"version\":2"), 11, "\"version\":3");
-  EXPECT_EQ(tan.str(), v3 + kTerv);
+  // The writer writes version 4; a row that lists more than half its columns keeps them all.
+  std::string v4 = kElotte;
+  v4.replace(v4.find("\"version\":2"), 11, "\"version\":4");
+  EXPECT_EQ(tan.str(), v4 + kTerv);
 }
 
 // Past the design answers' dependency limit the writer leaves the design lines out, and the
