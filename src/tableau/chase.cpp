@@ -170,19 +170,21 @@ kezdo_a tablazatbol(const tablazat& t, std::size_t fejlec_oszlopok) {
 }
 
 // The "a" cells straight from the schemas, in time proportional to their names.
-kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>& fejlec) {
+kezdo_a semakbol(const std::vector<sema>& semak, const std::vector<std::string>& fejlec,
+                 const nev_index& index) {
   kezdo_a k;
   k.kezdet.reserve(semak.size() + 1);
-  const nev_index index(fejlec);
   std::vector<std::size_t> utolso(fejlec.size(), 0);  // the last row (1-based) naming a column
   for (std::size_t i = 0; i < semak.size(); ++i) {
     const std::size_t eleje = k.oszlopok.size();
-    for (const std::string& nev : semak.at(i)) {
-      const std::size_t j = index.keres(nev);
-      if (j == nev_index::kNincs || utolso.at(j) == i + 1) continue;
-      utolso.at(j) = i + 1;
-      k.oszlopok.push_back(szam32(j));
-    }
+    const sema& s = semak[i];
+    index.keres_sorban(
+        s.size(), [&](std::size_t n) -> std::string_view { return s[n]; },
+        [&](std::size_t, std::size_t j) {
+          if (j == nev_index::kNincs || utolso[j] == i + 1) return;
+          utolso[j] = i + 1;
+          k.oszlopok.push_back(szam32(j));
+        });
     std::sort(k.oszlopok.begin() + static_cast<std::ptrdiff_t>(eleje), k.oszlopok.end());
     k.kezdet.push_back(k.oszlopok.size());
   }
@@ -1510,6 +1512,20 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
   return b;
 }
 
+// The plan and the "a" cells, through one index of the header's names, freed before the chase.
+struct elokeszites {
+  hajsza_terv terv;
+  kezdo_a kezdo;
+};
+elokeszites elokeszit(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
+                      const std::vector<std::string>& fejlec) {
+  const nev_index index(fejlec);
+  elokeszites e;
+  e.terv = terv_keszit(fuggosegek, fejlec, &index);
+  e.kezdo = semakbol(semak, fejlec, index);
+  return e;
+}
+
 // What every chase reports: its columns, steps, merges and all-"a" row.
 hajsza_eredmeny szamlalok(const motor& m, const hajsza_terv& terv) {
   hajsza_eredmeny e;
@@ -1539,8 +1555,8 @@ hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
                               const std::vector<sema>& semak,
                               const std::vector<std::string>& fejlec, bool megall, bool ritka,
                               std::vector<osszevonas>* naplo, bool vegso_kell) {
-  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, semakbol(semak, fejlec), naplo, megall, ritka);
+  const auto [terv, kezdo] = elokeszit(fuggosegek, semak, fejlec);
+  motor m(terv, kezdo, naplo, megall, ritka);
   m.hajsza();
   hajsza_eredmeny e = szamlalok(m, terv);
   if (vegso_kell) e.ritka_vegso = m.ritka_vegso();
@@ -1549,8 +1565,8 @@ hajsza_eredmeny hajszol_semak(const std::vector<fuggoseg>& fuggosegek,
 
 bool vesztesegmentes_e(const std::vector<fuggoseg>& fuggosegek, const std::vector<sema>& semak,
                        const std::vector<std::string>& fejlec) {
-  const hajsza_terv terv = terv_keszit(fuggosegek, fejlec);
-  motor m(terv, ikrek_nelkul(semakbol(semak, fejlec), terv), nullptr, true);
+  const auto [terv, kezdo] = elokeszit(fuggosegek, semak, fejlec);
+  motor m(terv, ikrek_nelkul(kezdo, terv), nullptr, true);
   m.hajsza();
   return m.mind_a_sor() >= 0;
 }
@@ -1575,7 +1591,8 @@ std::size_t hajsza_memoria(const std::vector<sema>& semak, const std::vector<std
                            const std::vector<fuggoseg>& fuggosegek) {
   // Every row, twins too: the explanation and the certificate chase them all, and take this as
   // their engine's share; for the verdict alone it is an upper bound.
-  return memoria_becsles(semakbol(semak, fejlec), fejlec.size(), terv_keszit(fuggosegek, fejlec));
+  const auto [terv, kezdo] = elokeszit(fuggosegek, semak, fejlec);
+  return memoria_becsles(kezdo, fejlec.size(), terv);
 }
 
 }  // namespace lossless

@@ -15,17 +15,19 @@ namespace {
 // header, numbered in order of first appearance.
 class oszlop_szamozo {
  public:
-  explicit oszlop_szamozo(const std::vector<std::string>& fejlec)
-      : fejlec_(fejlec), kulso_index_(kulso_) {}
+  // `index`, when given, is the header's, built by the caller for its own lookups too.
+  explicit oszlop_szamozo(const std::vector<std::string>& fejlec, const nev_index* index = nullptr)
+      : fejlec_(fejlec), adott_index_(index), kulso_index_(kulso_) {}
 
   // The distinct columns of `nevek`, ascending, into `poz`.
   void oszlopok(const std::vector<std::string>& nevek, std::vector<std::int32_t>& poz) {
     poz.clear();
     ++kor_;
     // Built at the first name: an input without dependencies never indexes its header again.
-    if (!index_) index_.emplace(fejlec_);
+    if (adott_index_ == nullptr && !index_) index_.emplace(fejlec_);
+    const nev_index& fejlec_index = adott_index_ != nullptr ? *adott_index_ : *index_;
     for (const std::string& nev : nevek) {
-      std::size_t j = index_->keres(nev);
+      std::size_t j = fejlec_index.keres(nev);
       if (j == nev_index::kNincs) {
         kulso_index_.felvesz(nev, kulso_);
         j = fejlec_.size() + kulso_index_.keres(nev);
@@ -44,6 +46,7 @@ class oszlop_szamozo {
   const std::vector<std::string>& fejlec_;
   std::optional<nev_index> index_;
   std::vector<std::string> kulso_;
+  const nev_index* adott_index_;
   nev_index kulso_index_;
   std::vector<std::uint64_t> jel_;
   std::uint64_t kor_ = 0;
@@ -196,7 +199,7 @@ hajsza_terv terv_epit(std::size_t fejlec_oszlopok, std::size_t d_db, Szamozo& sz
 }  // namespace
 
 hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
-                        const std::vector<std::string>& fejlec) {
+                        const std::vector<std::string>& fejlec, const nev_index* index) {
   struct {
     const std::vector<fuggoseg>& fuggosegek;
     oszlop_szamozo szamozo;
@@ -205,7 +208,7 @@ hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
       szamozo.oszlopok(bal ? f.bal : f.jobb, poz);
     }
     std::size_t oszlopok_szama() const { return szamozo.oszlopok_szama(); }
-  } sz{fuggosegek, oszlop_szamozo(fejlec)};
+  } sz{fuggosegek, oszlop_szamozo(fejlec, index)};
   return terv_epit(fejlec.size(), fuggosegek.size(), sz);
 }
 

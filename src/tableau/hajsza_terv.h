@@ -21,6 +21,8 @@
 
 namespace lossless {
 
+class nev_index;
+
 // Views into the plan's flat arrays: a group costs no allocation of its own, so 250,000
 // dependency lines of two names cost a few bytes each beyond their input.
 struct fuggoseg_csoport {
@@ -69,8 +71,9 @@ struct hajsza_terv {
 // Left sides up to this many columns are cheap to read in full; longer ones are kept up to date.
 inline constexpr std::size_t kRovid = 4;
 
+// `index`, when given, is the header's name index, which the caller builds once for its own use.
 hajsza_terv terv_keszit(const std::vector<fuggoseg>& fuggosegek,
-                        const std::vector<std::string>& fejlec);
+                        const std::vector<std::string>& fejlec, const nev_index* index = nullptr);
 
 // The same from the compact input: `oszlop` maps each name number to its header column or -1,
 // and gets the columns of names outside the header, numbered as the other form numbers them.

@@ -1,6 +1,7 @@
 #include "tableau/nev_index.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "tableau/siphash.h"
@@ -21,11 +22,21 @@ nev_index::nev_index(const std::vector<std::string>& fejlec, std::size_t varhato
   std::size_t meret = rekeszek_.size();
   while (meret < 2 * std::max(varhato, fejlec.size())) meret *= 2;
   if (meret > rekeszek_.size()) novel(meret);
+  // Hashed a few names ahead, their slots fetched, as in keres_sorban; the table is large
+  // enough from the start, so no insertion moves a slot fetched ahead.
+  std::array<std::uint64_t, kElore> hashek{};
+  const std::size_t maszk = rekeszek_.size() - 1;
+  const auto elore = [&](std::size_t j) {
+    const std::uint64_t h = nev_hash(fejlec[j]);
+    hashek[j % kElore] = h;
+    __builtin_prefetch(&rekeszek_[static_cast<std::size_t>(h) & maszk]);
+  };
+  for (std::size_t j = 0; j < fejlec.size() && j < kElore; ++j) elore(j);
   for (std::size_t j = 0; j < fejlec.size(); ++j) {
-    const std::uint64_t hash = nev_hash(fejlec.at(j));
-    if (2 * (db_ + 1) > rekeszek_.size()) novel(2 * rekeszek_.size());
-    const std::size_t i = rekeszt_keres(fejlec.at(j), hash);
-    if (rekeszek_.at(i).hely != kUres) continue;  // a repeated name keeps its first position
+    const std::uint64_t hash = hashek[j % kElore];
+    if (j + kElore < fejlec.size()) elore(j + kElore);
+    const std::size_t i = rekeszt_keres(fejlec[j], hash);
+    if (rekeszek_[i].hely != kUres) continue;  // a repeated name keeps its first position
     beir(i, hash, j);
   }
 }

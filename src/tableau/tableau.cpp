@@ -15,7 +15,8 @@ std::vector<std::string> fejlec_feltolt(const std::vector<sema>& semak) {
   for (const sema& s : semak) nevek += s.size();
   nev_index index(fejlec, nevek);
   for (const sema& s : semak) {
-    for (const std::string& nev : s) index.felvesz(nev, fejlec);
+    index.felvesz_sorban(
+        s.size(), [&](std::size_t i) -> std::string_view { return s[i]; }, fejlec);
   }
   return fejlec;
 }
