@@ -1,7 +1,6 @@
 #include "tableau/nev_index.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "tableau/siphash.h"
@@ -22,23 +21,14 @@ nev_index::nev_index(const std::vector<std::string>& fejlec, std::size_t varhato
   std::size_t meret = rekeszek_.size();
   while (meret < 2 * std::max(varhato, fejlec.size())) meret *= 2;
   if (meret > rekeszek_.size()) novel(meret);
-  // Hashed a few names ahead, their slots fetched, as in keres_sorban; the table is large
-  // enough from the start, so no insertion moves a slot fetched ahead.
-  std::array<std::uint64_t, kElore> hashek{};
-  const std::size_t maszk = rekeszek_.size() - 1;
-  const auto elore = [&](std::size_t j) {
-    const std::uint64_t h = nev_hash(fejlec[j]);
-    hashek[j % kElore] = h;
-    __builtin_prefetch(&rekeszek_[static_cast<std::size_t>(h) & maszk]);
-  };
-  for (std::size_t j = 0; j < fejlec.size() && j < kElore; ++j) elore(j);
-  for (std::size_t j = 0; j < fejlec.size(); ++j) {
-    const std::uint64_t hash = hashek[j % kElore];
-    if (j + kElore < fejlec.size()) elore(j + kElore);
-    const std::size_t i = rekeszt_keres(fejlec[j], hash);
-    if (rekeszek_[i].hely != kUres) continue;  // a repeated name keeps its first position
-    beir(i, hash, j);
-  }
+  // The table is large enough from the start, so no insertion moves a slot fetched ahead.
+  elore_hashelve(
+      fejlec.size(), [&](std::size_t j) -> std::string_view { return fejlec[j]; },
+      [&](std::size_t j, std::string_view nev, std::uint64_t hash) {
+        const std::size_t i = rekeszt_keres(nev, hash);
+        if (rekeszek_[i].hely != kUres) return;  // a repeated name keeps its first position
+        beir(i, hash, j);
+      });
 }
 
 std::size_t nev_index::rekeszt_keres(std::string_view nev, std::uint64_t hash) const {
