@@ -31,8 +31,9 @@ bemenet olvas(const std::string& szoveg) {
 }
 
 TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
-  for (std::uint64_t mag = 1; mag <= 4000; ++mag) {
-    const bemenet be = teszt::veletlen_bemenet(mag);
+  for (std::uint64_t mag = 1; mag <= 5000; ++mag) {
+    // The last thousand: many short left sides, shared runs and names on right sides only.
+    const bemenet be = mag <= 4000 ? teszt::veletlen_bemenet(mag) : teszt::rovid_bemenet(mag);
     const auto fejlec = fejlec_feltolt(be.semak);
     const bool ref = vesztesegmentes(
         referencia::fuggoseg_ellenorzes(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec)));
