@@ -11,6 +11,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -137,19 +139,22 @@ class ellenorzo {
       hiba(tanusitvany_hiba::tiltott_bajt, tiltott);
       return json();
     }
-    // Keys are collected per object while parsing: the parsed value keeps only one of twins.
-    std::vector<std::vector<std::string>> kulcsok;
+    // No line nests deeper than a list in an object, and a deeper one is refused before it is
+    // parsed: a line of millions of brackets would otherwise cost tens of bytes a byte.
+    if (tul_mely(sor)) {
+      hiba(tanusitvany_hiba::rossz_json);
+      return json();
+    }
+    // Keys are collected per object while parsing, ordered, so that a line of millions of keys
+    // costs a search a key (the parsed value keeps only one of twins).
+    std::vector<std::set<std::string>> kulcsok;
     std::string ketszer;
     const json::parser_callback_t figyelo = [&](int, json::parse_event_t esemeny, json& ertek) {
       if (esemeny == json::parse_event_t::object_start) kulcsok.emplace_back();
       if (esemeny == json::parse_event_t::object_end && !kulcsok.empty()) kulcsok.pop_back();
       if (esemeny == json::parse_event_t::key && !kulcsok.empty() && ertek.is_string()) {
-        auto& itt = kulcsok.back();
         const auto& kulcs = ertek.get_ref<const std::string&>();
-        if (std::find(itt.begin(), itt.end(), kulcs) != itt.end() && ketszer.empty()) {
-          ketszer = kulcs;
-        }
-        itt.push_back(kulcs);
+        if (!kulcsok.back().insert(kulcs).second && ketszer.empty()) ketszer = kulcs;
       }
       return true;
     };
@@ -163,6 +168,30 @@ class ellenorzo {
       return json();
     }
     return j;
+  }
+
+  // Whether the line opens a list or an object inside a list or an object inside an object
+  // (brackets in strings do not count).
+  static bool tul_mely(std::string_view sor) {
+    int melyseg = 0;
+    bool szovegben = false;
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      const char b = sor[i];
+      if (szovegben) {
+        if (b == '\\') {
+          ++i;
+        } else if (b == '"') {
+          szovegben = false;
+        }
+      } else if (b == '"') {
+        szovegben = true;
+      } else if (b == '[' || b == '{') {
+        if (++melyseg > 2) return true;
+      } else if (b == ']' || b == '}') {
+        --melyseg;
+      }
+    }
+    return false;
   }
 
   // False, with the error, when the line holds a key that its kind does not have.

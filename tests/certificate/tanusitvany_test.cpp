@@ -364,6 +364,16 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 }
 
 using H = tanusitvany_hiba;
+// Keys "k0" to "k(n-1)", each with 0, and a comma after each.
+std::string sok_kulcs(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    s += "\"k";
+    s += std::to_string(i);
+    s += "\":0,";
+  }
+  return s;
+}
 // Rows 1 and 2 share K, row 3 holds L, row 4 everything: columns K, A, B, L, C, then X, Y.
 const std::string kAtado = "K,A\nK,B\nL,C\nK,A,B,C,L\nK->X,Y\nL->X\n";
 const std::string kAtadoFej =
@@ -402,6 +412,16 @@ INSTANTIATE_TEST_SUITE_P(
                   csere(kJo, "\"verdict\":\"lossless\"",
                         "\"verdict\":\"lossy\",\"verdict\":\"lossless\""),
                   H::ismetelt_mezo, 1, "verdict"},
+        // A twin after many keys is found (the keys are searched, not scanned); no line nests a
+        // list in a list, and brackets inside a string do not count.
+        Hamisitas{"kulcs_ketszer_sok_utan", kVeszteseges,
+                  csere(kJoVeszteseges, "{\"row\":1,", "{\"row\":1," + sok_kulcs(90) + "\"k7\":0,"),
+                  H::ismetelt_mezo, 2, "k7"},
+        Hamisitas{"lista_a_listaban", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[[0],0,1,1,1]"), H::rossz_json, 2},
+        Hamisitas{"zarojel_szovegben", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[0,0,1,1,1],\"x\":\"\\\"[[[{{\""),
+                  H::idegen_mezo, 2, "x"},
         Hamisitas{"ismeretlen_kulcs", kPelda,
                   csere(kJo, "\"column\":3}", "\"column\":3,\"note\":1}"), H::idegen_mezo, 2,
                   "note"},
