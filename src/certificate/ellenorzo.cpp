@@ -149,18 +149,43 @@ class ellenorzo {
     // costs a search a key (the parsed value keeps only one of twins).
     std::vector<std::set<std::string>> kulcsok;
     std::string ketszer;
-    const json::parser_callback_t figyelo = [&](int, json::parse_event_t esemeny, json& ertek) {
-      if (esemeny == json::parse_event_t::object_start) kulcsok.emplace_back();
-      if (esemeny == json::parse_event_t::object_end && !kulcsok.empty()) kulcsok.pop_back();
-      if (esemeny == json::parse_event_t::key && !kulcsok.empty() && ertek.is_string()) {
+    // The lists' elements are at most the numbers that the line's length allows (a number may
+    // take two bytes where it is allowed 24): the elements past them are not kept, so that a
+    // line's parse costs what a valid line's would, whatever its elements.
+    const std::size_t elem_max = (hossz - kAlapHossz) / kSzamHossz + kAlapHossz / 2;
+    std::size_t elemek = 0;
+    std::vector<char> listak;             // per open container, whether it is a list
+    std::string utolso_kulcs;             // the last key of the line's object
+    std::optional<std::string> sok_elem;  // that key when a list held too many elements
+    const json::parser_callback_t figyelo = [&](int melyseg, json::parse_event_t esemeny,
+                                                json& ertek) {
+      using e = json::parse_event_t;
+      if (esemeny == e::object_start || esemeny == e::array_start) {
+        listak.push_back(esemeny == e::array_start ? 1 : 0);
+      }
+      if (esemeny == e::object_end || esemeny == e::array_end) {
+        if (!listak.empty()) listak.pop_back();
+      }
+      if (esemeny == e::object_start) kulcsok.emplace_back();
+      if (esemeny == e::object_end && !kulcsok.empty()) kulcsok.pop_back();
+      if (esemeny == e::key && !kulcsok.empty() && ertek.is_string()) {
         const auto& kulcs = ertek.get_ref<const std::string&>();
         if (!kulcsok.back().insert(kulcs).second && ketszer.empty()) ketszer = kulcs;
+        if (melyseg == 1) utolso_kulcs = kulcs;
+      }
+      if (esemeny == e::value && !listak.empty() && listak.back() != 0 && ++elemek > elem_max) {
+        if (!sok_elem) sok_elem = utolso_kulcs;
+        return false;
       }
       return true;
     };
     json j = json::parse(sor.begin(), sor.end(), figyelo, false);
     if (j.is_discarded() || !j.is_object()) {
       hiba(tanusitvany_hiba::rossz_json);
+      return json();
+    }
+    if (sok_elem) {
+      hiba(tanusitvany_hiba::tartomanyon_kivul, *sok_elem);
       return json();
     }
     if (!ketszer.empty()) {

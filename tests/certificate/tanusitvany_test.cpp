@@ -364,6 +364,12 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 }
 
 using H = tanusitvany_hiba;
+// ",1" n times.
+std::string sok_egyes(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += ",1";
+  return s;
+}
 // Keys "k0" to "k(n-1)", each with 0, and a comma after each.
 std::string sok_kulcs(int n) {
   std::string s;
@@ -438,6 +444,11 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"hosszu_ertekek", kVeszteseges,
                   csere(kJoVeszteseges, "[0,0,1,1,1]", "[0,0,1,1,1" + std::string(1200, ' ') + "]"),
                   H::hosszu_sor, 2, "", 1024 + 24 * 5},
+        // Within its length, a list of more elements than the line's numbers (two bytes each,
+        // where 24 are allowed) is refused at its field: its elements are not all kept.
+        Hamisitas{"sok_elem", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[1" + sok_egyes(517) + "]"),
+                  H::tartomanyon_kivul, 2, "values"},
         Hamisitas{"hosszu_fejlec", kPelda, std::string(100000, '\0'), H::hosszu_sor, 1, "", 1024},
         Hamisitas{"ervenyes_ellenpelda", kVeszteseges, kJoVeszteseges, H::nincs, 0},
         Hamisitas{"ures", kPelda, "", H::hianyzik, 1},
