@@ -23,6 +23,7 @@
 #include "certificate/ritka_relacio.h"
 #include "certificate/tanusitvany.h"
 #include "certificate/tervezes_tanu.h"
+#include "tableau/siphash.h"
 
 namespace lossless {
 namespace {
@@ -53,6 +54,15 @@ constexpr std::array<fajta_kulcsai, 7> kSorFajtak = {{
 // most one number a row or column, so anything longer is refused before it is read whole.
 constexpr std::size_t kAlapHossz = 1024;
 constexpr std::size_t kSzamHossz = 24;  // one list element: up to 20 digits, a comma, spaces
+
+// The tables keyed by numbers hash them mixed with the run's key: std::hash of a number is often
+// the number itself, and keys of the form left side x rows + row, with a count of rows that is a
+// table's size, would otherwise all fall into one bucket (minutes for a certificate of 6 MB).
+struct kevert_hash {
+  std::size_t operator()(std::uint64_t x) const {
+    return static_cast<std::size_t>(kever(x ^ futasi_kulcs().k0));
+  }
+};
 
 // A union-find over keys met so far, a node a key: its memory is the keys that were joined.
 class ritka_unio {
@@ -93,7 +103,7 @@ class ritka_unio {
     return hol->second;
   }
 
-  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;
+  std::unordered_map<std::uint64_t, std::int32_t, kevert_hash> csucsok_;
   std::vector<std::int32_t> szulo_;
   std::vector<std::int32_t> meret_;
 };
@@ -722,8 +732,9 @@ class ellenorzo {
   bool vesztesegmentes_ = false;
   int verzio_ = 1;
   tanusitvany_ellenorzes e_;
-  std::unordered_set<std::uint64_t> a_cellak_;               // the cells that start with "a"
-  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;  // a touched cell -> its node
+  std::unordered_set<std::uint64_t, kevert_hash> a_cellak_;  // the cells that start with "a"
+  std::unordered_map<std::uint64_t, std::int32_t, kevert_hash>
+      csucsok_;  // a touched cell -> its node
   std::vector<std::int32_t> uf_;
   std::vector<std::int32_t> meret_;
   std::vector<std::int32_t> bal_szam_;  // per dependency, its left side's number
