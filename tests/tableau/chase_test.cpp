@@ -151,7 +151,7 @@ bemenet minden_par(std::size_t t) {
 
 TEST(Hajsza, NoWatchOnACellThatStaysSingle) {
   std::size_t elozo = 0;
-  for (const std::size_t t : {50, 100, 200}) {
+  for (const std::size_t t : {std::size_t{50}, std::size_t{100}, std::size_t{200}}) {
     const bemenet be = minden_par(t);
     const std::size_t m = hajsza_memoria(be.semak, fejlec_feltolt(be.semak), be.fuggosegek);
     if (elozo != 0) {
