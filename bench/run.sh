@@ -103,7 +103,7 @@ lean_section() {
 
 # Per certificate family and size (sizes double): lossless, the writer and the checker, time (s)
 # and peak (MiB); the checker reads the generator's certificate where it writes one (fresh,
-# longlhs, pairs, hostile: status 1 is the expected rejection), else the written one; the written
+# longlhs, pairs, hostile, buckets: status 1 is the expected rejection), else the written one; the written
 # certificate's size, the writer's time over lossless's, and the writer's growth in time and
 # memory from the previous size.
 cert_section() {
@@ -113,7 +113,7 @@ cert_section() {
   for entry in "wide 2000 4000 8000" "dup 2000 4000 8000" "outer 1000 2000 4000" \
     "chain 1000 2000 4000" "fresh 1250 2500 5000" "longlhs 2500 5000 10000" \
     "hostile 1250 2500 5000" "pairs 250 500 1000" "shared 500 1000 2000" "pairlhs 100 200 400" \
-    "preserve 100 200 400" "names 500000 1000000 2000000"; do
+    "preserve 100 200 400" "names 500000 1000000 2000000" "buckets 45000 90000 175000"; do
     read -r family rest <<<"$entry"
     pt=0
     pm=0

@@ -24,12 +24,17 @@
 //   preserve  a chain of 99 schemas with N dependencies along it: the preservation lines
 //   names     one schema of N distinct names and A1->A2: lossless at once (its one row is all
 //             "a"), where reading and numbering the names is all there is to do
+//   buckets   two schemas K1..K110 and R - 2 of one name each, N left sides of three Ki each
+//             with its own right side, and a step on rows 1 and 2 for each: R is the bucket count
+//             of a standard hash table of 2N numbers, so that keys (left side) x R + row share a
+//             bucket under a hash that is the number itself (for --check; its last line fails)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -139,6 +144,27 @@ int main(int argc, char** argv) {
   } else if (csalad == "names") {
     for (long i = 1; i <= n; ++i) be << (i > 1 ? "," : "") << nev("A", i);
     be << "\nA1->A2\n";
+  } else if (csalad == "buckets") {
+    std::unordered_map<std::uint64_t, int> tabla;
+    for (long i = 0; i < 2 * n; ++i) tabla.emplace(static_cast<std::uint64_t>(i), 0);
+    const auto sorok = static_cast<long>(tabla.bucket_count());
+    std::string k;
+    for (long i = 1; i <= 110; ++i) k += (i > 1 ? "," : "") + nev("K", i);
+    be << k << '\n' << k << '\n';
+    for (long r = 3; r <= sorok; ++r) be << nev("Q", r) << '\n';
+    long d = 0;
+    for (long a = 1; a <= 110 && d < n; ++a) {
+      for (long b = a + 1; b <= 110 && d < n; ++b) {
+        for (long c = b + 1; c <= 110 && d < n; ++c) {
+          be << nev("K", a) << ',' << nev("K", b) << ',' << nev("K", c) << "->" << nev("Z", ++d)
+             << '\n';
+        }
+      }
+    }
+    const long fej = 110 + sorok - 2;
+    fejlec(tan, sorok, fej, fej + d, d);
+    for (long i = 1; i <= d; ++i) lepes(tan, i, 1, 2, fej + i);
+    tan << "{\"all_a_row\":1}\n";
   } else {
     std::fputs("unknown family\n", stderr);
     return 2;

@@ -11,6 +11,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +23,7 @@
 #include "certificate/ritka_relacio.h"
 #include "certificate/tanusitvany.h"
 #include "certificate/tervezes_tanu.h"
+#include "tableau/siphash.h"
 
 namespace lossless {
 namespace {
@@ -51,6 +54,15 @@ constexpr std::array<fajta_kulcsai, 7> kSorFajtak = {{
 // most one number a row or column, so anything longer is refused before it is read whole.
 constexpr std::size_t kAlapHossz = 1024;
 constexpr std::size_t kSzamHossz = 24;  // one list element: up to 20 digits, a comma, spaces
+
+// The tables keyed by numbers hash them mixed with the run's key: std::hash of a number is often
+// the number itself, and keys of the form left side x rows + row, with a count of rows that is a
+// table's size, would otherwise all fall into one bucket (minutes for a certificate of 6 MB).
+struct kevert_hash {
+  std::size_t operator()(std::uint64_t x) const {
+    return static_cast<std::size_t>(kever(x ^ futasi_kulcs().k0));
+  }
+};
 
 // A union-find over keys met so far, a node a key: its memory is the keys that were joined.
 class ritka_unio {
@@ -91,7 +103,7 @@ class ritka_unio {
     return hol->second;
   }
 
-  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;
+  std::unordered_map<std::uint64_t, std::int32_t, kevert_hash> csucsok_;
   std::vector<std::int32_t> szulo_;
   std::vector<std::int32_t> meret_;
 };
@@ -137,19 +149,43 @@ class ellenorzo {
       hiba(tanusitvany_hiba::tiltott_bajt, tiltott);
       return json();
     }
-    // Keys are collected per object while parsing: the parsed value keeps only one of twins.
-    std::vector<std::vector<std::string>> kulcsok;
+    // No line nests deeper than a list in an object, and a deeper one is refused before it is
+    // parsed: a line of millions of brackets would otherwise cost tens of bytes a byte.
+    if (tul_mely(sor)) {
+      hiba(tanusitvany_hiba::rossz_json);
+      return json();
+    }
+    // Keys are collected per object while parsing, ordered, so that a line of millions of keys
+    // costs a search a key (the parsed value keeps only one of twins).
+    std::vector<std::set<std::string>> kulcsok;
     std::string ketszer;
-    const json::parser_callback_t figyelo = [&](int, json::parse_event_t esemeny, json& ertek) {
-      if (esemeny == json::parse_event_t::object_start) kulcsok.emplace_back();
-      if (esemeny == json::parse_event_t::object_end && !kulcsok.empty()) kulcsok.pop_back();
-      if (esemeny == json::parse_event_t::key && !kulcsok.empty() && ertek.is_string()) {
-        auto& itt = kulcsok.back();
+    // The lists' elements are at most the numbers that the line's length allows (a number may
+    // take two bytes where it is allowed 24): the elements past them are not kept, so that a
+    // line's parse costs what a valid line's would, whatever its elements.
+    const std::size_t elem_max = (hossz - kAlapHossz) / kSzamHossz + kAlapHossz / 2;
+    std::size_t elemek = 0;
+    std::vector<char> listak;             // per open container, whether it is a list
+    std::string utolso_kulcs;             // the last key of the line's object
+    std::optional<std::string> sok_elem;  // that key when a list held too many elements
+    const json::parser_callback_t figyelo = [&](int melyseg, json::parse_event_t esemeny,
+                                                json& ertek) {
+      using e = json::parse_event_t;
+      if (esemeny == e::object_start || esemeny == e::array_start) {
+        listak.push_back(esemeny == e::array_start ? 1 : 0);
+      }
+      if (esemeny == e::object_end || esemeny == e::array_end) {
+        if (!listak.empty()) listak.pop_back();
+      }
+      if (esemeny == e::object_start) kulcsok.emplace_back();
+      if (esemeny == e::object_end && !kulcsok.empty()) kulcsok.pop_back();
+      if (esemeny == e::key && !kulcsok.empty() && ertek.is_string()) {
         const auto& kulcs = ertek.get_ref<const std::string&>();
-        if (std::find(itt.begin(), itt.end(), kulcs) != itt.end() && ketszer.empty()) {
-          ketszer = kulcs;
-        }
-        itt.push_back(kulcs);
+        if (!kulcsok.back().insert(kulcs).second && ketszer.empty()) ketszer = kulcs;
+        if (melyseg == 1) utolso_kulcs = kulcs;
+      }
+      if (esemeny == e::value && !listak.empty() && listak.back() != 0 && ++elemek > elem_max) {
+        if (!sok_elem) sok_elem = utolso_kulcs;
+        return false;
       }
       return true;
     };
@@ -158,11 +194,39 @@ class ellenorzo {
       hiba(tanusitvany_hiba::rossz_json);
       return json();
     }
+    if (sok_elem) {
+      hiba(tanusitvany_hiba::tartomanyon_kivul, *sok_elem);
+      return json();
+    }
     if (!ketszer.empty()) {
       hiba(tanusitvany_hiba::ismetelt_mezo, ketszer);
       return json();
     }
     return j;
+  }
+
+  // Whether the line opens a list or an object inside a list or an object inside an object
+  // (brackets in strings do not count).
+  static bool tul_mely(std::string_view sor) {
+    int melyseg = 0;
+    bool szovegben = false;
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      const char b = sor[i];
+      if (szovegben) {
+        if (b == '\\') {
+          ++i;
+        } else if (b == '"') {
+          szovegben = false;
+        }
+      } else if (b == '"') {
+        szovegben = true;
+      } else if (b == '[' || b == '{') {
+        if (++melyseg > 2) return true;
+      } else if (b == ']' || b == '}') {
+        --melyseg;
+      }
+    }
+    return false;
   }
 
   // False, with the error, when the line holds a key that its kind does not have.
@@ -668,8 +732,9 @@ class ellenorzo {
   bool vesztesegmentes_ = false;
   int verzio_ = 1;
   tanusitvany_ellenorzes e_;
-  std::unordered_set<std::uint64_t> a_cellak_;               // the cells that start with "a"
-  std::unordered_map<std::uint64_t, std::int32_t> csucsok_;  // a touched cell -> its node
+  std::unordered_set<std::uint64_t, kevert_hash> a_cellak_;  // the cells that start with "a"
+  std::unordered_map<std::uint64_t, std::int32_t, kevert_hash>
+      csucsok_;  // a touched cell -> its node
   std::vector<std::int32_t> uf_;
   std::vector<std::int32_t> meret_;
   std::vector<std::int32_t> bal_szam_;  // per dependency, its left side's number

@@ -73,11 +73,13 @@
 // left side once in all) and goes into the table of blocks when there is none. The pairs whose
 // watched cell is single wait for ever and are never stored; the rows holding "a" there wait per
 // signature (one watch per (group, signature), on the first column of the left side that the
-// signature lacks, found at the start beside the signatures' groups), and a pair that moved on
-// from there waits alone, keyed by its row's cell (figyelo_tabla). So for these groups a cell that
-// leaves a single cell costs the pairs waiting on it, each pair at most |X| visits, and nothing
-// for the pairs that never come near counting (bench `lhsscanw`: N left sides Vj,D beside N rows
-// whose D cells merge, N^2 before, linear now). Adding the watched groups' columns to the
+// signature lacks, found at the start beside the signatures' groups; none where the signature
+// lacks a header column on no right side, whose single cells stay single, so that rows beside
+// many left sides over such columns cost no watches: `minden_par` in chase_test), and a pair that
+// moved on from there waits alone, keyed by its row's cell (figyelo_tabla). So for these groups a
+// cell that leaves a single cell costs the pairs waiting on it, each pair at most |X| visits, and
+// nothing for the pairs that never come near counting (bench `lhsscanw`: N left sides Vj,D beside N
+// rows whose D cells merge, N^2 before, linear now). Adding the watched groups' columns to the
 // signatures keeps "single at the start" readable from them.
 //
 // Short left sides found by their columns. Many left sides over few columns (`randfew`: 30
@@ -545,6 +547,7 @@ class motor {
       if (elo[g] == 0) mind = false;
     }
     figyelt_oszlopok(valtozik, elo);
+    valtozik_ = std::move(valtozik);
     rovid_index_epit(elo);
     if (mind) return;  // the plan's own lists serve: no copy of a list per column
     szurt_ = true;
@@ -1020,17 +1023,29 @@ class motor {
           const std::int32_t g = magatol_.elemek[j];
           const std::span<const std::int32_t> bal =
               terv_.csoportok[static_cast<std::size_t>(g)].bal;
-          std::size_t p = 0;
-          for (; p < bal.size(); ++p) {
+          // The watch goes on the first column the signature lacks. The whole left side: its
+          // rows count from the start (kezdo_blokkok). A lacking cell in a header column on no
+          // right side stays single: its rows never count, and get no watch.
+          std::size_t p = bal.size();
+          bool soha = false;
+          for (std::size_t q = 0; q < bal.size() && !soha; ++q) {
             ++lepesek_;
-            const auto oszlop = static_cast<std::size_t>(bal[p]);
-            if (oszlop >= h || jel[oszlop] != a32) break;
+            const auto oszlop = static_cast<std::size_t>(bal[q]);
+            if (oszlop < h && jel[oszlop] == a32) continue;
+            p = std::min(p, q);
+            soha = orokre_egyedul(bal[q]);
           }
-          // The whole left side: its rows count from the start (kezdo_blokkok).
-          if (p < bal.size()) figyel(al_kulcs(bal[p], a32), g, szam32(p), -1);
+          if (p < bal.size() && !soha) figyel(al_kulcs(bal[p], a32), g, szam32(p), -1);
         }
       }
     }
+  }
+
+  // Whether a single cell of column c stays single for ever: a header column on no right side
+  // keeps its classes as they start.
+  bool orokre_egyedul(std::int32_t c) const {
+    const auto oszlop = static_cast<std::size_t>(c);
+    return oszlop < valtozik_.size() && valtozik_[oszlop] == 0;
   }
 
   std::span<const std::int32_t> varo_szerint(std::size_t c) const {
@@ -1100,7 +1115,7 @@ class motor {
       if (osztalyok_.meret(osztalyok_.gyoker(r, oszlop), oszlop) < 2) break;
     }
     if (i < bal.size()) {
-      figyel(sor_kulcs(bal[i], r), g, szam32(i), hely);
+      if (!orokre_egyedul(bal[i])) figyel(sor_kulcs(bal[i], r), g, szam32(i), hely);
     } else {
       rovid_vissza_.emplace_back(g, r);
     }
@@ -1415,6 +1430,7 @@ class motor {
   figyelo_tabla figyelt_;  // per key, its list's first watch
   std::vector<figyelo> figyelok_;
   std::vector<std::int32_t> figyelt_oszlop_;  // per group, its watched column, or -1; or empty
+  std::vector<std::uint8_t> valtozik_;        // per header column, whether a right side names it
   oszlop_lista magatol_;                      // per header column, the groups watched there
   oszlop_lista rovid_varo_;  // per column, the live short groups that are not watched
   bool varo_ = false;        // whether some group is watched, and `rovid_varo_` serves
@@ -1488,7 +1504,8 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
   b = osszead(b, szoroz(sorok, 8));
   b = osszead(b, szoroz(terv.csoportok.size(), 32));
   // The watches at the start: a watched group's at most one per row holding "a" in its watched
-  // column (one per signature there), each 12 bytes and its share of the half-full table.
+  // column (one per signature there), each 12 bytes and its share of the half-full table. A
+  // watch stands on a column that can change, so a left side of such columns only has none.
   std::vector<std::uint8_t> valtozik(fejlec_oszlopok, 0);
   std::vector<std::size_t> a_db(fejlec_oszlopok, 0);
   for (const fuggoseg_csoport& cs : terv.csoportok) {
@@ -1500,12 +1517,16 @@ std::size_t memoria_becsles(const kezdo_a& k, std::size_t fejlec_oszlopok,
   for (const fuggoseg_csoport& cs : terv.csoportok) {
     if (cs.bal.size() < 2 || cs.bal.size() > kRovid) continue;
     std::size_t figyelt = std::numeric_limits<std::size_t>::max();
+    bool valtozo = false;
     for (const std::int32_t c : cs.bal) {
       const auto oszlop = static_cast<std::size_t>(c);
-      if (oszlop < fejlec_oszlopok && valtozik[oszlop] == 0)
+      if (oszlop < fejlec_oszlopok && valtozik[oszlop] == 0) {
         figyelt = std::min(figyelt, a_db[oszlop]);
+      } else {
+        valtozo = true;
+      }
     }
-    if (figyelt != std::numeric_limits<std::size_t>::max() && figyelt >= 2) {
+    if (valtozo && figyelt != std::numeric_limits<std::size_t>::max() && figyelt >= 2) {
       b = osszead(b, szoroz(figyelt, 40));
     }
   }

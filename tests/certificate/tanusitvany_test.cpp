@@ -31,8 +31,9 @@ bemenet olvas(const std::string& szoveg) {
 }
 
 TEST(Tanusitvany, EveryRandomVerdictIsCertifiedAndChecked) {
-  for (std::uint64_t mag = 1; mag <= 4000; ++mag) {
-    const bemenet be = teszt::veletlen_bemenet(mag);
+  for (std::uint64_t mag = 1; mag <= 5000; ++mag) {
+    // The last thousand: many short left sides, shared runs and names on right sides only.
+    const bemenet be = mag <= 4000 ? teszt::veletlen_bemenet(mag) : teszt::rovid_bemenet(mag);
     const auto fejlec = fejlec_feltolt(be.semak);
     const bool ref = vesztesegmentes(
         referencia::fuggoseg_ellenorzes(be.fuggosegek, fejlec, tablazat_feltolt(be.semak, fejlec)));
@@ -363,6 +364,22 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
 }
 
 using H = tanusitvany_hiba;
+// ",1" n times.
+std::string sok_egyes(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += ",1";
+  return s;
+}
+// Keys "k0" to "k(n-1)", each with 0, and a comma after each.
+std::string sok_kulcs(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    s += "\"k";
+    s += std::to_string(i);
+    s += "\":0,";
+  }
+  return s;
+}
 // Rows 1 and 2 share K, row 3 holds L, row 4 everything: columns K, A, B, L, C, then X, Y.
 const std::string kAtado = "K,A\nK,B\nL,C\nK,A,B,C,L\nK->X,Y\nL->X\n";
 const std::string kAtadoFej =
@@ -401,6 +418,16 @@ INSTANTIATE_TEST_SUITE_P(
                   csere(kJo, "\"verdict\":\"lossless\"",
                         "\"verdict\":\"lossy\",\"verdict\":\"lossless\""),
                   H::ismetelt_mezo, 1, "verdict"},
+        // A twin after many keys is found (the keys are searched, not scanned); no line nests a
+        // list in a list, and brackets inside a string do not count.
+        Hamisitas{"kulcs_ketszer_sok_utan", kVeszteseges,
+                  csere(kJoVeszteseges, "{\"row\":1,", "{\"row\":1," + sok_kulcs(90) + "\"k7\":0,"),
+                  H::ismetelt_mezo, 2, "k7"},
+        Hamisitas{"lista_a_listaban", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[[0],0,1,1,1]"), H::rossz_json, 2},
+        Hamisitas{"zarojel_szovegben", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[0,0,1,1,1],\"x\":\"\\\"[[[{{\""),
+                  H::idegen_mezo, 2, "x"},
         Hamisitas{"ismeretlen_kulcs", kPelda,
                   csere(kJo, "\"column\":3}", "\"column\":3,\"note\":1}"), H::idegen_mezo, 2,
                   "note"},
@@ -417,6 +444,11 @@ INSTANTIATE_TEST_SUITE_P(
         Hamisitas{"hosszu_ertekek", kVeszteseges,
                   csere(kJoVeszteseges, "[0,0,1,1,1]", "[0,0,1,1,1" + std::string(1200, ' ') + "]"),
                   H::hosszu_sor, 2, "", 1024 + 24 * 5},
+        // Within its length, a list of more elements than the line's numbers (two bytes each,
+        // where 24 are allowed) is refused at its field: its elements are not all kept.
+        Hamisitas{"sok_elem", kVeszteseges,
+                  csere(kJoVeszteseges, "[0,0,1,1,1]", "[1" + sok_egyes(517) + "]"),
+                  H::tartomanyon_kivul, 2, "values"},
         Hamisitas{"hosszu_fejlec", kPelda, std::string(100000, '\0'), H::hosszu_sor, 1, "", 1024},
         Hamisitas{"ervenyes_ellenpelda", kVeszteseges, kJoVeszteseges, H::nincs, 0},
         Hamisitas{"ures", kPelda, "", H::hianyzik, 1},

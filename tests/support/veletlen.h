@@ -151,4 +151,65 @@ inline bemenet veletlen_bemenet(std::uint64_t mag) {
   return be;
 }
 
+// Inputs aimed at the start and the lookups: many short left sides over few columns (so that a
+// column's list of short groups is long), schemas repeated beside schemas of one row, schemas
+// that share runs of different lengths, left sides naming a header column on no right side
+// (watched), empty left sides and names outside the header on either side.
+inline bemenet rovid_bemenet(std::uint64_t mag) {
+  generalo g{std::mt19937_64(mag)};
+  bemenet be;
+  const std::size_t n = g.szam(4, 16);
+  const auto nevet = [&](std::size_t k) {
+    if (k < n) return nev(k);
+    std::string s = "K";
+    s += std::to_string(k - n);
+    return s;
+  };
+  const std::size_t kulso = g.szam(0, 3);
+  std::vector<std::vector<std::string>> alapok;
+  for (std::size_t i = g.szam(1, 4); i > 0; --i) {
+    std::vector<std::string> s;
+    for (std::size_t k = 0; k < n; ++k)
+      if (g.szam(0, n / 3) == 0) s.push_back(nevet(k));
+    alapok.push_back(s);
+  }
+  for (std::size_t i = g.szam(2, 40); i > 0; --i) {
+    std::vector<std::string> s = alapok[g.szam(0, alapok.size() - 1)];
+    switch (g.szam(0, 3)) {
+      case 0:
+        break;  // the same signature again
+      case 1:
+        s.resize(g.szam(0, s.size()));
+        break;  // a shared run, shorter
+      case 2:
+        s.push_back(nevet(g.szam(0, n - 1)));
+        break;
+      default:
+        s.clear();
+        for (std::size_t k = g.szam(1, 3); k > 0; --k) s.push_back(nevet(g.szam(0, n - 1)));
+    }
+    if (s.empty()) s.push_back(nevet(g.szam(0, n - 1)));
+    std::shuffle(s.begin(), s.end(), g.gen);
+    be.semak.push_back(s);
+  }
+  const std::size_t figyelt = g.szam(0, n);  // a header column kept off every right side
+  const std::size_t ossz = n + kulso;
+  const auto jobb_nev = [&]() {
+    std::size_t k = g.szam(0, ossz - 1);
+    if (k == figyelt) k = (k + 1) % ossz;
+    return nevet(k);
+  };
+  const std::size_t forro = g.szam(0, n - 1);  // a column that most left sides name
+  for (std::size_t i = g.szam(1, 300); i > 0; --i) {
+    fuggoseg f;
+    const std::size_t b = g.szam(0, 20) == 0 ? 0 : g.szam(1, 20) < 18 ? g.szam(2, 4) : g.szam(1, 6);
+    for (std::size_t k = 0; k < b; ++k)
+      f.bal.push_back(nevet(k == 0 && g.szam(0, 3) != 0 ? forro : g.szam(0, ossz - 1)));
+    for (std::size_t k = g.szam(0, 10) == 0 ? 0 : g.szam(1, 2); k > 0; --k)
+      f.jobb.push_back(jobb_nev());
+    be.fuggosegek.push_back(f);
+  }
+  return be;
+}
+
 }  // namespace lossless::teszt

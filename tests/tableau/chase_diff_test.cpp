@@ -111,6 +111,12 @@ TEST(ChaseDiff, EngineMatchesReferenceOnHostileFamilies) {
   }
 }
 
+TEST(ChaseDiff, EngineMatchesReferenceOnManyShortLeftSides) {
+  for (std::uint64_t mag = 1; mag <= 1000; ++mag) {
+    ASSERT_NO_FATAL_FAILURE(osszevet(teszt::rovid_bemenet(mag), mag));
+  }
+}
+
 TEST(ChaseDiff, RejectsTableauNotMadeByTablazatFeltolt) {
   const std::vector<std::string> fejlec = {"A", "B"};
   const tablazat jo = {{teszt::a(1), teszt::b(1, 2)}, {teszt::b(2, 1), teszt::a(2)}};

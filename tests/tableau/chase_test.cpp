@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <string>
 
 #include "support/tablak.h"
 
@@ -111,6 +112,53 @@ bool ket_sema_vesztesegmentes(const std::set<std::string>& r1, const std::set<st
     return std::includes(lezart.begin(), lezart.end(), r.begin(), r.end());
   };
   return fedi(r1) || fedi(r2);
+}
+
+// Every pair of t columns a left side, beside t rows that hold them all and a row per pair,
+// the columns on no right side: a left side can complete only where a row holds it whole, so
+// no row waits on a cell, and the memory that the engine claims grows as the input (t^2), not as
+// rows x left sides (t^3).
+std::string nev(const char* elotag, std::size_t k) {
+  std::string s = elotag;
+  s += std::to_string(k);
+  return s;
+}
+
+bemenet minden_par(std::size_t t) {
+  bemenet be;
+  std::vector<std::string> k;
+  for (std::size_t i = 0; i < t; ++i) k.push_back(nev("K", i));
+  be.semak.push_back(k);
+  for (std::size_t j = 0; j < t; ++j) {
+    for (std::size_t i = 0; i < j; ++i) be.semak.push_back({k[j]});
+  }
+  for (std::size_t i = 0; i < t; ++i) {
+    for (std::size_t j = i + 1; j < t; ++j) {
+      be.semak.push_back({k[i], k[j]});
+      be.fuggosegek.push_back({{k[i], k[j]}, {"Z"}});
+    }
+  }
+  for (std::size_t r = 0; r < t; ++r) {
+    std::vector<std::string> s = k;
+    s.push_back(nev("W", r));
+    s.push_back(nev("W", r + 1));
+    be.semak.push_back(s);
+    be.fuggosegek.push_back({{s[t], s[t + 1]}, {"Z"}});
+  }
+  be.semak.push_back({"Z", "Q"});
+  return be;
+}
+
+TEST(Hajsza, NoWatchOnACellThatStaysSingle) {
+  std::size_t elozo = 0;
+  for (const std::size_t t : {std::size_t{50}, std::size_t{100}, std::size_t{200}}) {
+    const bemenet be = minden_par(t);
+    const std::size_t m = hajsza_memoria(be.semak, fejlec_feltolt(be.semak), be.fuggosegek);
+    if (elozo != 0) {
+      EXPECT_LT(m, 5 * elozo) << t;  // the input grows fourfold
+    }
+    elozo = m;
+  }
 }
 
 TEST(Hajsza, TwoSchemaVerdictMatchesAttributeClosure) {
