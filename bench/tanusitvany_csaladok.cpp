@@ -38,7 +38,12 @@
 
 namespace {
 
-std::string nev(const char* elotag, long i) { return elotag + std::to_string(i); }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string(i).
+std::string nev(const char* elotag, long i) {
+  std::string s(elotag);
+  s += std::to_string(i);
+  return s;
+}
 
 void lepes(std::ofstream& c, long d, long egyik, long masik, long oszlop) {
   c << "{\"dependency\":" << d << ",\"rows\":[" << egyik << ',' << masik
