@@ -69,22 +69,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "veletlen.h"
 
-// A small fixed generator, so the inputs are the same with every standard library.
-struct rng {
-  std::uint64_t s;
-  std::uint64_t next() {
-    s += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t z = s;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  long between(long lo, long hi) {
-    return lo + static_cast<long>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-};
+namespace {
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string(k).
 std::string name(std::string_view prefix, long k) {

@@ -31,6 +31,7 @@
 #include "certificate/megorzes.h"
 #include "certificate/tanusitvany.h"
 #include "driver/futtatas.h"
+#include "veletlen.h"
 
 namespace {
 
@@ -40,19 +41,6 @@ void sor_ki(const std::string& s) {
   kimenet += s;
   kimenet += '\n';
 }
-
-// A small fixed generator, so the inputs are the same with every standard library.
-struct rng {
-  std::uint64_t s = 42;
-  std::uint64_t next() {
-    s += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t z = s;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  std::size_t szam(std::size_t a, std::size_t b) { return a + next() % (b - a + 1); }
-};
 
 std::string nev(char betu, std::size_t i) {
   std::string s(1, betu);
@@ -73,7 +61,7 @@ std::vector<std::string> minta(rng& g, std::size_t db) {
   std::vector<std::string> l;
   std::vector<char> volt(100, 0);
   while (l.size() < db) {
-    const std::size_t k = g.szam(0, 99);
+    const auto k = static_cast<std::size_t>(g.between(0, 99));
     if (volt.at(k)) continue;
     volt.at(k) = 1;
     l.push_back(nev('N', k));
@@ -91,11 +79,12 @@ int main(int argc, char** argv) {
   const std::string_view f = argv[1];
   rng g;
   if (f == "random") {
-    for (int r = 0; r < 100; ++r) sor(minta(g, g.szam(3, 60)));
+    for (int r = 0; r < 100; ++r) sor(minta(g, static_cast<std::size_t>(g.between(3, 60))));
     for (int d = 0; d < 100; ++d) {
-      std::vector<std::string> l = minta(g, g.szam(1, 3));
+      std::vector<std::string> l = minta(g, static_cast<std::size_t>(g.between(1, 3)));
       l.back() += "->" + minta(g, 1).front();
-      for (std::size_t i = g.szam(0, 2); i > 0; --i) l.back() += "," + minta(g, 1).front();
+      for (auto i = static_cast<std::size_t>(g.between(0, 2)); i > 0; --i)
+        l.back() += "," + minta(g, 1).front();
       sor(l);
     }
   } else if (f == "wide") {
