@@ -7,6 +7,16 @@
 namespace lossless {
 namespace {
 
+// The root of v in a union-find forest of parent links, halving the path on the way up.
+std::int32_t gyokerig(std::vector<std::int32_t>& szulo, std::int32_t v) {
+  while (szulo.at(static_cast<std::size_t>(v)) != v) {
+    std::int32_t& p = szulo.at(static_cast<std::size_t>(v));
+    p = szulo.at(static_cast<std::size_t>(p));
+    v = p;
+  }
+  return v;
+}
+
 // The forests of every column in one set of arrays, over the cells that merges touched only: a
 // row's cell, or per column the one cell of all those that start with "a" (they hold one symbol
 // from the start; it is numbered `sorok`). Columns are independent, so the log is bucketed by
@@ -157,23 +167,9 @@ class erdo {
     }
   }
 
-  std::int32_t gyoker(std::int32_t v) {
-    while (uf_.at(static_cast<std::size_t>(v)) != v) {
-      std::int32_t& p = uf_.at(static_cast<std::size_t>(v));
-      p = uf_.at(static_cast<std::size_t>(p));
-      v = p;
-    }
-    return v;
-  }
+  std::int32_t gyoker(std::int32_t v) { return gyokerig(uf_, v); }
 
-  std::int32_t legfelso(std::int32_t v) {
-    while (adott_.at(static_cast<std::size_t>(v)) != v) {
-      std::int32_t& p = adott_.at(static_cast<std::size_t>(v));
-      p = adott_.at(static_cast<std::size_t>(p));
-      v = p;
-    }
-    return v;
-  }
+  std::int32_t legfelso(std::int32_t v) { return gyokerig(adott_, v); }
 
   // Makes v the root of its tree by turning the edges on its path to the root.
   void megfordit(std::int32_t v) {

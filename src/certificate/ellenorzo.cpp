@@ -28,6 +28,16 @@
 namespace lossless {
 namespace {
 
+// The root of v in a union-find forest of parent links, halving the path on the way up.
+std::int32_t gyokerig(std::vector<std::int32_t>& szulo, std::int32_t v) {
+  while (szulo.at(static_cast<std::size_t>(v)) != v) {
+    std::int32_t& p = szulo.at(static_cast<std::size_t>(v));
+    p = szulo.at(static_cast<std::size_t>(p));
+    v = p;
+  }
+  return v;
+}
+
 using json = nlohmann::json;
 
 // The kinds of line and the keys each has, all required and each once; a key not listed is an
@@ -87,13 +97,7 @@ class ritka_unio {
   std::int32_t gyoker(std::uint64_t x) {
     const auto hol = csucsok_.find(x);
     if (hol == csucsok_.end()) return -1;
-    std::int32_t v = hol->second;
-    while (szulo_.at(static_cast<std::size_t>(v)) != v) {
-      std::int32_t& p = szulo_.at(static_cast<std::size_t>(v));
-      p = szulo_.at(static_cast<std::size_t>(p));
-      v = p;
-    }
-    return v;
+    return gyokerig(szulo_, hol->second);
   }
   std::int32_t csucs(std::uint64_t x) {
     const auto [hol, uj] = csucsok_.try_emplace(x, static_cast<std::int32_t>(szulo_.size()));
@@ -354,13 +358,7 @@ class ellenorzo {
   std::int32_t osztaly(std::size_t c, std::int32_t v) {
     const auto hol = csucsok_.find(cella(static_cast<std::size_t>(v), c));
     if (hol == csucsok_.end()) return -1;
-    std::int32_t x = hol->second;
-    while (uf_.at(static_cast<std::size_t>(x)) != x) {
-      std::int32_t& p = uf_.at(static_cast<std::size_t>(x));
-      p = uf_.at(static_cast<std::size_t>(p));
-      x = p;
-    }
-    return x;
+    return gyokerig(uf_, hol->second);
   }
   bool egyforma(std::size_t c, std::int32_t x, std::int32_t y) {
     if (x == y) return true;
